@@ -1,0 +1,29 @@
+#pragma once
+// The game's one random generator and the shared math and conversion helpers.
+#include <string>
+
+void setrandoms();
+float Random(float a, float b);
+
+float GetAngle(int x1, int y1, int x2, int y2);
+float GetAngle_P(int x, int y);
+float Global_Angle(float angle);
+float Degreelize(float angle);
+float Distance2(float x1, float y1, float x2, float y2);
+float line_dist(float x1, float y1, float x2, float y2, float px, float py);
+float LimitValue(float value, float low, float high);
+void ShakeScreen(int n);
+
+std::string itos(int n);
+std::string ftos(float f);
+// Call as ::stoi: std::stoi is found by argument lookup too.
+int stoi(const std::string& text);
+float itof(int n);
+int ftoi(float f);
+int btoi(bool flag);
+
+// atoi that saturates at the int range instead of overflowing; shared by every file reader.
+int SaturatingAtoi(const char* s);
+
+// Radians from the game's degrees use 57.3, not 180/pi: replays depend on it.
+inline constexpr float DEG = 57.3f;

@@ -1,0 +1,3 @@
+#include "flow/main_routine.h"
+
+int main() { return RunGame(); }

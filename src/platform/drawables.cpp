@@ -1,0 +1,56 @@
+// Plain state of the drawables: the rotation rule and sizes, with no SFML involved.
+#include <cmath>
+
+#include "platform/image.h"
+#include "platform/shape.h"
+#include "platform/sprite.h"
+#include "platform/text.h"
+#include "platform/view.h"
+
+namespace {
+// Rotations are kept in [0, 360): fmod, plus a turn when negative.
+float WrapRotation(float deg) {
+    float r = static_cast<float>(std::fmod(deg, 360.f));
+    if (r < 0) r += 360.f;
+    return r;
+}
+}  // namespace
+
+void Sprite::SetImage(const Image& img) {
+    image_ = &img;
+    sub_ = IntRect{0, 0, int(img.GetWidth()), int(img.GetHeight())};
+}
+
+void Sprite::SetRotation(float deg) { rot_ = WrapRotation(deg); }
+
+Vec2f Sprite::GetSize() const {
+    return {static_cast<float>(sub_.Width()) * scale_.x, static_cast<float>(sub_.Height()) * scale_.y};
+}
+
+void Text::SetRotation(float deg) { rot_ = WrapRotation(deg); }
+
+FloatRect Text::GetRect() const {
+    float w = 0.55f * size_ * static_cast<float>(text_.size()) * scale_.x;
+    float h = size_ * scale_.y;
+    float l = pos_.x - center_.x * scale_.x, t = pos_.y - center_.y * scale_.y;
+    return {l, t, l + w, t + h};
+}
+
+Shape Shape::Rectangle(float left, float top, float right, float bottom, Color fill) {
+    Shape s;
+    s.rect_ = {left, top, right, bottom};
+    s.fill_ = fill;
+    return s;
+}
+
+void Shape::SetRotation(float deg) { rot_ = WrapRotation(deg); }
+
+void View::SetCenter(float x, float y) {
+    Vec2f h = GetHalfSize();
+    rect_ = {x - h.x, y - h.y, x + h.x, y + h.y};
+}
+
+void View::SetHalfSize(float hw, float hh) {
+    Vec2f c = GetCenter();
+    rect_ = {c.x - hw, c.y - hh, c.x + hw, c.y + hh};
+}

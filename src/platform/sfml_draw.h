@@ -1,0 +1,15 @@
+#pragma once
+// Platform internals: turns the game's drawables into SFML 2.5 drawables (only platform .cpp files include this).
+#include <SFML/Graphics.hpp>
+#include "platform/shape.h"
+#include "platform/sprite.h"
+#include "platform/text.h"
+#include "platform/view.h"
+
+namespace platform_detail {
+void DrawSprite(sf::RenderTarget& rt, const Sprite& s);
+void DrawText(sf::RenderTarget& rt, const Text& t);
+void DrawShape(sf::RenderTarget& rt, const Shape& s);
+sf::View ToSfView(const View& v);
+sf::Color ToSf(Color c);
+}  // namespace platform_detail

@@ -1,0 +1,50 @@
+#pragma once
+// Where drawing goes: a real window, an off-screen texture, or nothing at all (headless).
+#include <memory>
+#include "platform/types.h"
+
+class Sprite;
+class Text;
+class Shape;
+class View;
+class Image;
+
+class DrawTarget {
+public:
+    virtual ~DrawTarget() = default;
+    virtual void Draw(const Sprite& s) = 0;
+    virtual void Draw(const Text& t) = 0;
+    virtual void Draw(const Shape& s) = 0;
+    virtual void SetView(const View& v) = 0;
+    virtual void Clear(Color c = Color(0, 0, 0, 255)) = 0;
+    virtual bool IsReal() const { return false; }
+};
+
+// Discards every draw; used for runs without a display.
+class HeadlessTarget final : public DrawTarget {
+public:
+    void Draw(const Sprite&) override {}
+    void Draw(const Text&) override {}
+    void Draw(const Shape&) override {}
+    void SetView(const View&) override {}
+    void Clear(Color) override {}
+};
+
+// Draws into an off-screen texture (needs a display); the result can be read back as an image.
+class OffscreenTarget final : public DrawTarget {
+public:
+    OffscreenTarget(unsigned width, unsigned height);
+    ~OffscreenTarget() override;
+    void Draw(const Sprite& s) override;
+    void Draw(const Text& t) override;
+    void Draw(const Shape& s) override;
+    void SetView(const View& v) override;
+    void Clear(Color c) override;
+    bool IsReal() const override { return true; }
+    // Copies what was drawn so far into `out`.
+    void Capture(Image& out);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The game window: a draw target with an event queue.
+#include <memory>
+#include <string>
+#include "platform/input.h"
+#include "platform/target.h"
+
+struct WindowEvent {
+    enum Type { Closed, KeyPressed, KeyReleased, LostFocus, GainedFocus, Other } type = Other;
+    Key key = Key::Unknown;
+};
+
+class Window final : public DrawTarget {
+public:
+    Window();
+    ~Window() override;
+    // Opens (or reopens) the window; a fullscreen mode that cannot be had falls back to a window.
+    void Create(unsigned width, unsigned height, const std::string& title, bool fullscreen, bool vsync);
+    bool IsOpen() const;
+    void Close();
+    bool PollEvent(WindowEvent& ev);
+    bool HasFocus() const { return focus_; }
+    void Display();
+    void SetVerticalSync(bool on);
+    void Draw(const Sprite& s) override;
+    void Draw(const Text& t) override;
+    void Draw(const Shape& s) override;
+    void SetView(const View& v) override;
+    void Clear(Color c) override;
+    bool IsReal() const override { return true; }
+    void Capture(Image& out);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    bool focus_ = true;
+};
