@@ -74,6 +74,9 @@ float CameraShakeIntensity[3] = {};
 int ViewOffSetX = 0;
 int playeranimating = 0;
 int targeted_enemy = 0, targeted_enemy2 = 0;
+int PlayerBullets = 0;
+int vihupateja = 0;
+int emittereita = 0;
 float reaim_circle = 0;
 int GAMEOVER_TIMER = 0, RushIntoFrame = 0, rushinto_frame = 0;
 

@@ -86,6 +86,9 @@ extern float CameraShakeIntensity[3];
 extern int ViewOffSetX;
 extern int playeranimating;
 extern int targeted_enemy, targeted_enemy2;
+extern int PlayerBullets;  // live player shots, counted by update_player_bullets
+extern int vihupateja;    // live enemy bullets, counted by update_bullets
+extern int emittereita;   // live particle emitters, counted by update_emitters
 extern float reaim_circle;
 extern int GAMEOVER_TIMER, RushIntoFrame, rushinto_frame;
 

@@ -1,0 +1,5 @@
+// The ranking screen: until it is built, it leads back to the main menu.
+#include "flow/front_end.h"
+#include "flow/screens.h"
+
+void RunRankingScreen(Host&) { BackToMainMenu(MAIN_ITEM_RANKING); }

@@ -1,0 +1,5 @@
+// The settings screen: until it is built, it leads back to the main menu.
+#include "flow/front_end.h"
+#include "flow/screens.h"
+
+void RunSettingsScreen(Host&) { BackToMainMenu(MAIN_ITEM_SETTINGS); }

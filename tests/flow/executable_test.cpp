@@ -1,0 +1,107 @@
+// The real program under a virtual display, driven by key presses: main menu, a game, the pause menu, and
+// Escape, which saves the user files and ends the program.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+int Sh(const std::string& cmd) { return std::system(cmd.c_str()); }
+
+void Key(const std::string& key, int holdMs = 150) {
+    Sh("xdotool keydown " + key + " && sleep " + std::to_string(holdMs / 1000.0) + " && xdotool keyup " + key);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
+
+std::string FirstLine(const fs::path& p) {
+    std::ifstream f(p);
+    std::string line;
+    std::getline(f, line);
+    return line;
+}
+
+bool Exited(pid_t pid, int& status, int timeoutMs) {
+    for (int t = 0; t < timeoutMs; t += 50) {
+        if (waitpid(pid, &status, WNOHANG) == pid) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+}  // namespace
+
+TEST(Executable, MenuGamePauseEscapeUnderXvfb) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    if (Sh("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool not installed";
+
+    std::string tmpl = (fs::temp_directory_path() / "tyrn_exe_XXXXXX").string();
+    fs::path root = mkdtemp(tmpl.data());
+    fs::path work = root / "work";
+    fs::create_directories(work);
+    const fs::path bin = fs::path(TYRN_BINARY_DIR) / "tyrn";
+    const fs::path datagen = fs::path(TYRN_BINARY_DIR) / "datagen";
+    if (fs::exists(datagen)) Sh("'" + datagen.string() + "' '" + (root / "data").string() + "' >/dev/null 2>&1");
+    fs::create_directories(root / "data");
+
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (chdir(work.c_str()) != 0) _exit(127);
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        if (!freopen("/dev/null", "w", stderr)) _exit(127);
+        execl(bin.c_str(), "tyrn", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+
+    // The window appears once the start-up has created it.
+    bool found = false;
+    for (int t = 0; t < 100 && !found; ++t) {
+        found = Sh("xdotool search --name 'Tyrn Bolvane' >/dev/null 2>&1") == 0;
+        if (!found) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    int status = 0;
+    if (!found) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        FAIL() << "no window";
+    }
+    Sh("xdotool search --name 'Tyrn Bolvane' windowfocus >/dev/null 2>&1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // The user files exist from the start-up on.
+    for (const char* f : {"scores.dat", "settings.dat", "default_name.txt", "pad.txt"})
+        EXPECT_TRUE(fs::exists(work / f)) << f;
+    auto settingsTime = fs::last_write_time(work / "settings.dat");
+    auto namesTime = fs::last_write_time(work / "default_name.txt");
+
+    Key("3");  // DEATH mode, on the main menu
+    Key("z");  // PLAY
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    Key("2");  // ignored in a game: the mode stays DEATH
+    Key("p");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Key("Escape");
+
+    bool exited = Exited(pid, status, 10000);
+    if (!exited) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    ASSERT_TRUE(exited) << "the program did not end after Escape in the pause menu";
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(FirstLine(work / "settings.dat"), "3");
+    EXPECT_GT(fs::last_write_time(work / "settings.dat"), settingsTime);
+    EXPECT_GT(fs::last_write_time(work / "default_name.txt"), namesTime);
+    EXPECT_TRUE(fs::exists(work / "scores.dat"));
+
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
