@@ -98,13 +98,18 @@ int AngleGap(float g, float a_) { return 180 - std::abs(std::abs(ftoi(g - a_)) -
 
 }  // namespace
 
-void TrackTurret(int i, float rate) {
+void PlaceTurret(int i) {
     enemy& e = vihu[i];
     const int ox = ftoi(e.turretX), oy = ftoi(e.turretY);
     const float tx = e.GP(ox, oy, GP_X);
     const float ty = e.GP(ox, oy, GP_Y);
     e.turret.SetPosition(tx, ty);
+}
 
+void TrackTurret(int i, float rate) {
+    PlaceTurret(i);
+    enemy& e = vihu[i];
+    const float tx = e.turret.GetPosition().x, ty = e.turret.GetPosition().y;
     const Vec2f ship = Player.sprite.GetPosition();
     const float g = Global_Angle(e.turret.GetRotation());
     const float aim = Global_Angle(GetAngle(ftoi(tx), ftoi(ty), ftoi(ship.x), ftoi(ship.y)));

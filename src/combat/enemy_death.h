@@ -2,8 +2,8 @@
 // The kit the big enemies share: their explosion puffs, the wreck sequence they play while dying, the two
 // ways their guns follow the ship, and firing from a muzzle of the body or of the turret.
 //
-// Every function here takes the enemy by its index in `vihu` and reads the record afresh, so it is safe to
-// call between calls that create other entities.
+// The functions that work on an enemy take it by its index in `vihu` and read the record afresh, so they are
+// safe to call between calls that create other entities.
 #include "combat/effects.h"
 
 // ---- Explosion puffs (one emitter fill each; draw nothing from the generator by themselves) ----
@@ -70,8 +70,10 @@ void PlayWreck(int i, const WreckStyle& style);
 
 // ---- Aiming ----
 
-// Places the turret of enemy i on its body point (turretX, turretY), then turns it toward the ship by
-// `rate` degrees when it is more than 3 whole degrees off, the short way round; within 3 degrees it rests.
+// Places the turret of enemy i on its body point (turretX, turretY), offsets truncated.
+void PlaceTurret(int i);
+// Places the turret (PlaceTurret), then turns it toward the ship by `rate` degrees when it is more than 3
+// whole degrees off, the short way round; within 3 degrees it rests.
 void TrackTurret(int i, float rate);
 // One step of turning by the side the ship is on: `direction` grows by `rate` when
 // cos(direction) * dx - sin(direction) * dy > 0 and shrinks by it otherwise, (dx, dy) being ship - enemy.

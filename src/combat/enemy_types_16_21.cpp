@@ -112,11 +112,7 @@ void enemy_pattern_17(int i) {  // ENEMY17
         if (e.moveMode == 2) e.varC = 2;
         if (e.moveMode == 3) e.varC = 3;
 
-        const int ox = ftoi(e.turretX), oy = ftoi(e.turretY);
-        const float tx = e.GP(ox, oy, GP_X);
-        const float ty = e.GP(ox, oy, GP_Y);
-        e.turret.SetPosition(tx, ty);
-
+        PlaceTurret(i);
         const Vec2f ship = Player.sprite.GetPosition();
         e.varD = ship.x - e.x;
         e.varA = ship.y - e.y;

@@ -26,7 +26,7 @@ void ScriptedHost::UseWindow(bool on) {
         return;
     }
     window_ = std::make_unique<Window>();
-    window_->Create(800, 600, kTitle, false, false);
+    window_->Create(800, 600, "Tyrn Bolvane (scripted run)", false, false);
 }
 
 DrawTarget& ScriptedHost::Target() {

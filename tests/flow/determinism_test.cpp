@@ -19,7 +19,7 @@
 namespace {
 constexpr int kPauseFrame = 700;
 
-int RunFrames() { return kSanitized ? 1200 : 3000; }
+int RunFrames() { return kSanitized ? 1500 : 3000; }
 
 // Movement in every direction, held and tapped shots, focus phases and single bomb presses.
 SessionInput ScriptedInput(int f) {
