@@ -8,10 +8,6 @@
 //   reference across a call that may spawn an enemy (the new enemy can take any slot, even this one).
 // - Types 1 .. 7 live in enemy_types_01_07.cpp; the other types live in files named
 //   `enemy_types_<first>_<last>.cpp` (e.g. enemy_types_08_15.cpp, enemy_types_97_199.cpp).
-// - enemy_types_default.cpp gives every function a weak no-op definition so the game links while a type's
-//   file is still missing; a real (strong) definition replaces it. Keep the type files' names starting with
-//   digits: the library archive lists them before enemy_types_default, so the linker picks the real one.
-//   Once every type file exists, enemy_types_default.cpp can be deleted.
 // - The dispatch table in enemy_behaviour.cpp maps each type to its function; types without an entry (2,
 //   anything unknown) only run the common tail.
 
