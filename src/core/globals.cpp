@@ -120,6 +120,7 @@ int nm_player_type = 1, nm_player_score = 0, nm_hs_score = 0, nm_hs_stage = 0, n
     nm_order = 0;
 int nm_chosen[5] = {};
 bool INPUTTING_HIGHSCORE = false;
+int nm_hs_mode = 0;
 std::string end_stage_bonus;
 int SCORE_CHART_SCORE[40] = {}, SCORE_CHART_SHIPS[40] = {}, SCORE_CHART_STAGE[40] = {};
 std::string SCORE_CHART_NAME[35];

@@ -137,6 +137,8 @@ extern std::string nm_player_name;
 extern int nm_player_type, nm_player_score, nm_hs_score, nm_hs_stage, nm_hs_ship, nm_text_cursor, nm_order;
 extern int nm_chosen[5];
 extern bool INPUTTING_HIGHSCORE;
+// The chart mode of the run waiting in the name entry, captured when the run ended.
+extern int nm_hs_mode;
 extern std::string end_stage_bonus;
 extern int SCORE_CHART_SCORE[40], SCORE_CHART_SHIPS[40], SCORE_CHART_STAGE[40];
 extern std::string SCORE_CHART_NAME[35];
