@@ -1,4 +1,19 @@
-// The stage dispatch: runs the script of the current stage (or the practice script). Filled in with the stage scripts.
+// The stage dispatch: runs the spawn script of the current stage, or the boss-practice script.
+#include "core/globals.h"
 #include "flow/game_frame.h"
+#include "flow/stages/stage_script.h"
 
-void RunStageScript() {}
+namespace {
+// Scripts of stages 1..6; a stage whose script is not in yet has none.
+void (*const kStageScripts[6])() = {Stage1Script, Stage2Script, nullptr, nullptr, nullptr, nullptr};
+// The boss-practice script, once it is in.
+void (*const kPracticeScript)() = nullptr;
+}  // namespace
+
+void RunStageScript() {
+    // Each test follows the previous script, so a script that starts the next stage is followed by the new
+    // stage's script in the same frame.
+    for (int n = 1; n <= 6; ++n)
+        if (CURRENT_STAGE == n && kStageScripts[n - 1]) kStageScripts[n - 1]();
+    if (CURRENT_STAGE > 6 && kPracticeScript) kPracticeScript();
+}
