@@ -74,7 +74,8 @@ Rgba GroundOf(unsigned masks) {
 std::string CellLabel(const PictureSpec& spec, std::size_t k) {
     if (spec.label == " ") return "";
     if (spec.cells.size() <= 1) return spec.label;
-    return spec.label.empty() ? std::to_string(k) : spec.label + " " + std::to_string(k);
+    const std::string number = std::to_string(spec.firstNumber + int(k));
+    return spec.label.empty() ? number : spec.label + " " + number;
 }
 
 void DrawLabel(Canvas& cv, const Cell& c, const std::string& full, const std::string& shortText, Rgba ink) {
@@ -122,7 +123,8 @@ Canvas DrawPicture(const PictureSpec& spec, unsigned masks) {
                 break;
         }
         const std::string label = CellLabel(spec, k);
-        if (!label.empty()) DrawLabel(cv, c, label, spec.cells.size() > 1 ? std::to_string(k) : "", ink);
+        if (!label.empty())
+            DrawLabel(cv, c, label, spec.cells.size() > 1 ? std::to_string(spec.firstNumber + int(k)) : "", ink);
     }
     return cv;
 }

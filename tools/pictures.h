@@ -21,7 +21,8 @@ struct PictureSpec {
     int w, h;
     Look look;
     std::vector<Cell> cells;  // empty: the whole picture is one cell
-    std::string label;        // empty: made from the file name
+    std::string label;        // " ": no label; empty: only the cell numbers
+    int firstNumber = 0;      // number of the first cell
 };
 
 const std::vector<PictureSpec>& PictureSpecs();

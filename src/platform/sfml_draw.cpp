@@ -6,8 +6,7 @@ namespace platform_detail {
 
 sf::Color ToSf(Color c) { return sf::Color(c.r, c.g, c.b, c.a); }
 
-namespace {
-sf::BlendMode ToSf(Blend b) {
+sf::BlendMode ToSfBlend(Blend b) {
     switch (b) {
         case Blend::Add: return sf::BlendAdd;
         case Blend::Multiply: return sf::BlendMultiply;
@@ -17,6 +16,8 @@ sf::BlendMode ToSf(Blend b) {
     return sf::BlendAlpha;
 }
 
+namespace {
+
 // SFML 2 rotates clockwise on screen; the game's angles turn the other way.
 void Place(sf::Transformable& t, Vec2f pos, float rot, Vec2f scale, Vec2f center) {
     t.setOrigin(center.x, center.y);
@@ -25,6 +26,10 @@ void Place(sf::Transformable& t, Vec2f pos, float rot, Vec2f scale, Vec2f center
     t.setScale(scale.x, scale.y);
 }
 }  // namespace
+
+void PlaceTransformable(sf::Transformable& t, const Sprite& s) {
+    Place(t, s.GetPosition(), s.GetRotation(), s.GetScale(), s.GetCenter());
+}
 
 void DrawSprite(sf::RenderTarget& rt, const Sprite& s) {
     const Image* img = s.GetImage();
@@ -39,7 +44,7 @@ void DrawSprite(sf::RenderTarget& rt, const Sprite& s) {
     spr.setTextureRect(sf::IntRect(l, t, w, h));
     Place(spr, s.GetPosition(), s.GetRotation(), s.GetScale(), s.GetCenter());
     spr.setColor(ToSf(s.GetColor()));
-    rt.draw(spr, sf::RenderStates(ToSf(s.GetBlendMode())));
+    rt.draw(spr, sf::RenderStates(ToSfBlend(s.GetBlendMode())));
 }
 
 void DrawText(sf::RenderTarget& rt, const Text& t) {
@@ -49,7 +54,7 @@ void DrawText(sf::RenderTarget& rt, const Text& t) {
                  static_cast<unsigned>(t.GetSize() > 0 ? t.GetSize() : 1));
     Place(txt, t.GetPosition(), t.GetRotation(), t.GetScale(), t.GetCenter());
     txt.setFillColor(ToSf(t.GetColor()));
-    rt.draw(txt, sf::RenderStates(ToSf(t.GetBlendMode())));
+    rt.draw(txt, sf::RenderStates(ToSfBlend(t.GetBlendMode())));
 }
 
 void DrawShape(sf::RenderTarget& rt, const Shape& s) {
@@ -60,7 +65,7 @@ void DrawShape(sf::RenderTarget& rt, const Shape& s) {
     Place(rect, s.GetPosition(), s.GetRotation(), s.GetScale(), Vec2f{c.x - r.left, c.y - r.top});
     Color f = s.GetFill(), m = s.GetColor();
     rect.setFillColor(sf::Color(f.r * m.r / 255, f.g * m.g / 255, f.b * m.b / 255, f.a * m.a / 255));
-    rt.draw(rect, sf::RenderStates(ToSf(s.GetBlendMode())));
+    rt.draw(rect, sf::RenderStates(ToSfBlend(s.GetBlendMode())));
 }
 
 sf::View ToSfView(const View& v) {

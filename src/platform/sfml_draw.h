@@ -12,4 +12,7 @@ void DrawText(sf::RenderTarget& rt, const Text& t);
 void DrawShape(sf::RenderTarget& rt, const Shape& s);
 sf::View ToSfView(const View& v);
 sf::Color ToSf(Color c);
+sf::BlendMode ToSfBlend(Blend b);
+// Gives `t` the sprite's centre, position, rotation (turned to SFML's direction) and scale.
+void PlaceTransformable(sf::Transformable& t, const Sprite& s);
 }  // namespace platform_detail

@@ -2,9 +2,13 @@
 
 #include "platform/image.h"
 #include "platform/sfml_draw.h"
+#include "platform/sprite_batch.h"
 
 struct Window::Impl {
     sf::RenderWindow win;
+    platform_detail::SpriteBatch batch;
+    bool batching = true;
+    void Flush() { batch.Flush(win); }
 };
 
 Window::Window() : impl_(std::make_unique<Impl>()) {}
@@ -13,6 +17,7 @@ Window::~Window() = default;
 Key FromSfKey(sf::Keyboard::Key k);
 
 void Window::Create(unsigned width, unsigned height, const std::string& title, bool fullscreen, bool vsync) {
+    impl_->Flush();
     sf::ContextSettings ctx(24, 8, 0);
     sf::VideoMode mode(width, height, 32);
     sf::Uint32 style = sf::Style::Resize | sf::Style::Close | sf::Style::Titlebar;
@@ -44,15 +49,40 @@ bool Window::PollEvent(WindowEvent& ev) {
     return true;
 }
 
-void Window::Display() { impl_->win.display(); }
+void Window::Display() {
+    impl_->Flush();
+    impl_->win.display();
+}
+void Window::SetSpriteBatching(bool on) {
+    impl_->Flush();
+    impl_->batching = on;
+}
 void Window::SetVerticalSync(bool on) { impl_->win.setVerticalSyncEnabled(on); }
-void Window::Draw(const Sprite& s) { platform_detail::DrawSprite(impl_->win, s); }
-void Window::Draw(const Text& t) { platform_detail::DrawText(impl_->win, t); }
-void Window::Draw(const Shape& s) { platform_detail::DrawShape(impl_->win, s); }
-void Window::SetView(const View& v) { impl_->win.setView(platform_detail::ToSfView(v)); }
-void Window::Clear(Color c) { impl_->win.clear(platform_detail::ToSf(c)); }
+void Window::Draw(const Sprite& s) {
+    if (impl_->batching)
+        impl_->batch.Add(impl_->win, s);
+    else
+        platform_detail::DrawSprite(impl_->win, s);
+}
+void Window::Draw(const Text& t) {
+    impl_->Flush();
+    platform_detail::DrawText(impl_->win, t);
+}
+void Window::Draw(const Shape& s) {
+    impl_->Flush();
+    platform_detail::DrawShape(impl_->win, s);
+}
+void Window::SetView(const View& v) {
+    impl_->Flush();
+    impl_->win.setView(platform_detail::ToSfView(v));
+}
+void Window::Clear(Color c) {
+    impl_->Flush();
+    impl_->win.clear(platform_detail::ToSf(c));
+}
 
 void Window::Capture(Image& out) {
+    impl_->Flush();
     sf::Texture tex;
     sf::Vector2u sz = impl_->win.getSize();
     tex.create(sz.x, sz.y);

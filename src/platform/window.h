@@ -28,6 +28,9 @@ public:
     void SetView(const View& v) override;
     void Clear(Color c) override;
     bool IsReal() const override { return true; }
+    // Consecutive sprites sharing a texture and blend mode are drawn as one batch (on by default); the
+    // pixels are the same either way.
+    void SetSpriteBatching(bool on);
     void Capture(Image& out);
 
 private:

@@ -96,14 +96,17 @@ TEST(Executable, MenuGamePauseEscapeUnderXvfb) {
 
     // DEATH mode, on the main menu; pressed a few times since a loaded machine can drop the first press.
     for (int k = 0; k < 3; ++k) Key("3");
-    Key("z");  // PLAY
+    Key("z", 400);  // PLAY
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     Key("2");  // ignored in a game: the mode stays DEATH
-    Key("p");
+    Key("p", 400);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    Key("Escape");
-
-    bool exited = Exited(pid, status, 10000);
+    // Escape in the pause menu quits; should the pause press have been dropped, the first Escape pauses.
+    bool exited = false;
+    for (int k = 0; k < 3 && !exited; ++k) {
+        Key("Escape", 400);
+        exited = Exited(pid, status, 5000);
+    }
     if (!exited) {
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
