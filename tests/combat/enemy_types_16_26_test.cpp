@@ -89,7 +89,7 @@ TEST_F(EnemyTypes16To26, GunshipFiresStraightDownDiverAndFighterAimAtTheShip) {
     vihu[g].cooldown[1] = -1;
     update_e_patterns(g);
     for (const bullet& b_ : Pati)
-        if (b_.alive) EXPECT_FLOAT_EQ(b_.sprite.GetRotation(), 0.f);
+        if (b_.alive) { EXPECT_FLOAT_EQ(b_.sprite.GetRotation(), 0.f); }
 
     SetUp();
     Ship(100, 600);
@@ -98,7 +98,7 @@ TEST_F(EnemyTypes16To26, GunshipFiresStraightDownDiverAndFighterAimAtTheShip) {
     update_e_patterns(d);
     const float aim = Global_Angle(GetAngle(400, 140, 100, 600));  // muzzle (0, -10)
     for (const bullet& b_ : Pati)
-        if (b_.alive) EXPECT_NEAR(b_.sprite.GetRotation(), aim, 1e-3);
+        if (b_.alive) { EXPECT_NEAR(b_.sprite.GetRotation(), aim, 1e-3); }
 }
 
 TEST_F(EnemyTypes16To26, FighterDrawsItsWobblePhaseInItsFirstFourSteps) {
@@ -212,7 +212,7 @@ TEST_F(EnemyTypes16To26, FortressShellsAndSpreadReload) {
     EXPECT_EQ(LiveBullets(), 3);
     EXPECT_EQ(vihu[shells].cooldown[0], 600.f);
     for (const bullet& b_ : Pati)
-        if (b_.alive) EXPECT_EQ(b_.kind, BULLET_BURST);
+        if (b_.alive) { EXPECT_EQ(b_.kind, BULLET_BURST); }
 
     SetUp();
     xRANK = 0.5f;
@@ -674,7 +674,7 @@ TEST_F(EnemyTypes16To26, LifeOnTheField) {
         EXPECT_EQ(updates, c.deathUpdates);
         EXPECT_EQ(CameraShakeIntensity[0], c.shake);
         EXPECT_EQ(LiveItems(ITEM_BOMB_FRAGMENT), c.fragments);
-        if (c.type == ENEMY26) EXPECT_NEAR(vihu[s].sprite.GetScale().x, 1 - 30 * 0.005f, 1e-4);
+        if (c.type == ENEMY26) { EXPECT_NEAR(vihu[s].sprite.GetScale().x, 1 - 30 * 0.005f, 1e-4); }
     }
 }
 

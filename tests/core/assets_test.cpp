@@ -100,7 +100,7 @@ TEST(ImageLoading, AMissingPictureLeavesOnlyThatImageEmpty) {
     InitGame();
     EXPECT_TRUE(Enemy12.Empty());
     for (const ImageAsset& row : kImageAssets)
-        if (row.image != &Enemy12) EXPECT_EQ(row.image->GetWidth(), 3u) << row.file;
+        if (row.image != &Enemy12) { EXPECT_EQ(row.image->GetWidth(), 3u) << row.file; }
     EXPECT_EQ(Missile1.GetPixel(0, 0).a, 0);         // black keyed
     EXPECT_EQ(Building1_HANGAR.GetPixel(0, 0).a, 255);  // no mask: black stays
     EXPECT_FALSE(Crater06IMG.IsSmooth());

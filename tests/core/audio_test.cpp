@@ -50,7 +50,7 @@ TEST(Sounds, TablesNameEveryEffectAndStreamOnceWithItsFolder) {
         EXPECT_EQ(std::string(row.file).rfind("../data/sfx/", 0), 0u) << row.name;
         EXPECT_GT(row.weight, 0);
         for (const SoundAsset& other : kSoundAssets)
-            if (&other != &row) EXPECT_NE(other.sound, row.sound) << row.name;
+            if (&other != &row) { EXPECT_NE(other.sound, row.sound) << row.name; }
     }
     for (const MusicAsset& row : kMusicAssets) {
         EXPECT_EQ(std::string(row.file).rfind("../data/bgm/", 0), 0u) << row.name;

@@ -73,7 +73,7 @@ TEST_F(MenuTest, MainMenuCursorAndShip) {
         Player.shipType = c.ship;
         menuScroll = 400;
         Press(c.key);
-        if (c.ship != c.wantShip) EXPECT_EQ(menuScroll, 0);  // the panel slides in again
+        if (c.ship != c.wantShip) { EXPECT_EQ(menuScroll, 0); }  // the panel slides in again
         Frame();  // the type wraps into 1..4 at the head of the next frame
         EXPECT_EQ(menuCursor, c.wantCursor);
         EXPECT_EQ(Player.shipType, c.wantShip);

@@ -52,7 +52,7 @@ TEST(PauseMenu, Choices) {
         EXPECT_EQ(onmenu, c.wantMenu);
         EXPECT_EQ(restarting_game, c.wantRestart);
         EXPECT_EQ(menulayer, c.wantLayer);
-        if (c.codes.back() == MENU_INPUT_CONFIRM && c.wantPointer == 0) EXPECT_TRUE(bomb_button_helf);
+        if (c.codes.back() == MENU_INPUT_CONFIRM && c.wantPointer == 0) { EXPECT_TRUE(bomb_button_helf); }
     }
     replaying = false;
     PRACTISE = 0;

@@ -79,7 +79,7 @@ TEST(Stage4LargeEnemies, UndamagedRunsLeaveAndCount) {
         EXPECT_EQ(STAGE_VAR1, 1);
         EXPECT_EQ(SCORE, 0);
         EXPECT_FALSE(hpbarexists);
-        if (c.silentFrom > 0) EXPECT_LT(lastShot, c.silentFrom);
+        if (c.silentFrom > 0) { EXPECT_LT(lastShot, c.silentFrom); }
         if (c.kind == MIDBOSS_48) {
             EXPECT_TRUE(laserWarned);
             EXPECT_TRUE(laserFired);
@@ -173,8 +173,8 @@ TEST(Stage4LargeEnemies, DefeatAndRemoval) {
         EXPECT_EQ(n, c.deathLength - 2);
         EXPECT_EQ(STAGE_VAR1, 1);
         EXPECT_EQ(SCORE, paid * c.killScore) << "the death routine pays nothing more";
-        if (c.kind == MIDBOSS_42)
-            for (int k = 1; k <= 9; ++k) EXPECT_EQ(B.part[k].alive, 0) << "orbiter " << k;
+        if (c.kind == MIDBOSS_42) {
+            for (int k = 1; k <= 9; ++k) EXPECT_EQ(B.part[k].alive, 0) << "orbiter " << k; }
         bool extend = false;
         for (const ItemClass& it : Item) extend = extend || (it.alive && it.type == ITEM_EXTEND);
         EXPECT_EQ(extend, c.kind == MIDBOSS_48);
@@ -350,7 +350,7 @@ TEST(Stage4LargeEnemies, DeathRoutineDraws) {
         DrawCounter draws;
         RunScript(0);
         EXPECT_EQ(draws.Count(), c.draws);
-        if (c.kind <= MIDBOSS_44) EXPECT_FLOAT_EQ(B.core.sprite.GetPosition().y, y + B.var[5] - 0.04f) << "it sinks";
+        if (c.kind <= MIDBOSS_44) { EXPECT_FLOAT_EQ(B.core.sprite.GetPosition().y, y + B.var[5] - 0.04f) << "it sinks"; }
     }
 }
 
