@@ -1,6 +1,4 @@
-// The kind dispatch of the boss loop. This file sits in src/flow/ rather than src/flow/bosses/ on purpose: the
-// build lists it before every boss script file, so the linker takes each script's real definition before the
-// weak empty one of bosses_default_scripts.cpp (see bosses/boss_dispatch.h).
+// The kind dispatch of the boss loop: the script each boss kind runs, in the order the kinds are tested.
 #include "flow/bosses/boss_dispatch.h"
 
 #include "combat/boss.h"

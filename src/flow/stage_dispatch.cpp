@@ -5,9 +5,9 @@
 
 namespace {
 // Scripts of stages 1..6; a stage whose script is not in yet has none.
-void (*const kStageScripts[6])() = {Stage1Script, Stage2Script, nullptr, nullptr, nullptr, nullptr};
-// The boss-practice script, once it is in.
-void (*const kPracticeScript)() = nullptr;
+void (*const kStageScripts[6])() = {Stage1Script, Stage2Script, Stage3Script, Stage4Script, Stage5Script, Stage6Script};
+// The boss-practice script.
+void (*const kPracticeScript)() = BossPracticeScript;
 }  // namespace
 
 void RunStageScript() {

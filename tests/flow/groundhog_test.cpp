@@ -78,6 +78,8 @@ TEST(Groundhog, GroundPassage) {
     boss& B = StartWithGroundhog(s, 3);
     int lifted = -1, gone = -1, phaseTwo = -1;
     for (int frame = 2; s.InGame() && phaseTwo < 0 && frame < 1000; ++frame) {
+        // Only the boss: the stage's own enemies would fire after the break clears the bullets.
+        for (int k = 0; k <= VIHU_WALK; ++k) vihu[k].alive = 0;
         StepSafely(s);
         if (B.phase == 1) {
             EXPECT_EQ(B.damageMode, DAMAGE_INTANGIBLE);

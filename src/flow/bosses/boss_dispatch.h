@@ -11,13 +11,7 @@
 //   boss_kit.h; use them instead of copying them.
 // - Put a kind's script in its own file in src/flow/bosses/, named after the boss in lower case (ukko.cpp,
 //   nimbus.cpp, groundhog.cpp, groundhog_phase2.cpp, midboss_12.cpp ...). Any name inside src/flow/bosses/
-//   works; the file holds the real (strong) definition of the script function.
-// - Until a kind's file exists, src/flow/bosses_default_scripts.cpp gives its function a weak, empty
-//   definition so the game links. The table that references the scripts lives in src/flow/boss_dispatch.cpp,
-//   which the build lists before every file in src/flow/bosses/, and the weak defaults file is listed after
-//   all of them: when the linker looks for a script it meets the real definition before the weak one,
-//   whatever the per-boss file is called. Keep the scripts inside src/flow/bosses/ and the two files where
-//   they are. Once every kind has its file, the defaults file can be deleted.
+//   works; the file holds the definition of the script function.
 
 void boss_script_ukko();            // BOSS_UKKO (1)
 void boss_script_nimbus();          // BOSS_NIMBUS (2)

@@ -131,3 +131,9 @@ void SetScriptLogHook(ScriptLogHook hook);
 // src/flow/stage_dispatch.cpp.
 void Stage1Script();
 void Stage2Script();
+void Stage3Script();
+void Stage4Script();
+void Stage5Script();
+void Stage6Script();
+// Runs instead of a stage script in boss practice.
+void BossPracticeScript();
