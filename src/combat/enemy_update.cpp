@@ -170,7 +170,10 @@ void Kill(int slot, float X, float Y) {
     if (!e.noScoreText) {
         const int bonus = GetBonus(BONUS_X);
         std::string text = itos(MULTIPLIER) + "x";
-        if (bonus > 0 && chained) text += "+" + itos(bonus);
+        if (bonus > 0 && chained) {
+            text += '+';
+            text += itos(bonus);
+        }
         CreateText(ftoi(X), ftoi(Y), text, 45, FLYTEXT_WHITE);
     }
 

@@ -4,16 +4,15 @@
 #include "flow/stages/stage_script.h"
 
 namespace {
-// Scripts of stages 1..6; a stage whose script is not in yet has none.
+// Scripts of stages 1..6.
 void (*const kStageScripts[6])() = {Stage1Script, Stage2Script, Stage3Script, Stage4Script, Stage5Script, Stage6Script};
-// The boss-practice script.
-void (*const kPracticeScript)() = BossPracticeScript;
 }  // namespace
 
 void RunStageScript() {
     // Each test follows the previous script, so a script that starts the next stage is followed by the new
     // stage's script in the same frame.
     for (int n = 1; n <= 6; ++n)
-        if (CURRENT_STAGE == n && kStageScripts[n - 1]) kStageScripts[n - 1]();
-    if (CURRENT_STAGE > 6 && kPracticeScript) kPracticeScript();
+        if (CURRENT_STAGE == n) kStageScripts[n - 1]();
+    // Boss practice plays on stage numbers above 6.
+    if (CURRENT_STAGE > 6) BossPracticeScript();
 }
