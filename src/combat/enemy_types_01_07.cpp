@@ -4,6 +4,7 @@
 
 #include "combat/bullet.h"
 #include "combat/enemy_behaviour.h"
+#include "combat/enemy_death.h"
 #include "core/audio.h"
 #include "core/globals.h"
 #include "core/pools.h"
@@ -21,20 +22,6 @@ float DistanceToShip(const enemy& e) {
 float AngleToShip(const enemy& e) {
     Vec2f s = Ship();
     return GetAngle(ftoi(e.x), ftoi(e.y), ftoi(s.x), ftoi(s.y));
-}
-
-// Fires from the muzzle (a, b) of the body's rotated frame.
-void ShootFromMuzzle(int i, int a_, int b_, float speed, float angle, int image, int kind, bool aimed, float delay) {
-    int mx = ftoi(vihu[i].GP(a_, b_, GP_X));
-    int my = ftoi(vihu[i].GP(a_, b_, GP_Y));
-    ShootBullet(mx, my, speed, angle, image, kind, aimed, delay);
-}
-
-// Fires from the muzzle (a, b) of the turret's rotated frame.
-void ShootFromTurret(int i, int a_, int b_, float speed, float angle, int image, int kind, bool aimed, float delay) {
-    int mx = ftoi(vihu[i].GPp(a_, b_, GP_X));
-    int my = ftoi(vihu[i].GPp(a_, b_, GP_Y));
-    ShootBullet(mx, my, speed, angle, image, kind, aimed, delay);
 }
 
 void MoveAlongHeading(enemy& e, float v, float extraDy = 0.f) {
@@ -59,11 +46,11 @@ void enemy_pattern_1(int i) {  // ENEMY_SATELLITE
 
     const bool clear = DistanceToShip(e) > 110 && e.playerDistance > 30 && e.cooldown[0] < 0;
     if (e.variant == 1 && e.y > 25 && e.y < 450 && clear) {
-        ShootFromTurret(i, 0, 39, 6, 0, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, true, 0);
+        FireFromTurret(i, 0, 39, 6, 0, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, true, 0);
         vihu[i].cooldown[0] = CURRENT_STAGE >= 3 ? 20 - 10 * xRANK : 50 - 10 * xRANK;
     } else if (e.variant == 2 && e.y > 100 && e.y < 450 && clear) {
         float offset = Random(-2, 2);
-        ShootFromTurret(i, 0, 39, 6, offset, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, true, 0);
+        FireFromTurret(i, 0, 39, 6, offset, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, true, 0);
         float reload = Random(50, 70);
         vihu[i].cooldown[0] = static_cast<float>(reload - RANK / 245000);
         if (CURRENT_STAGE == 1) {
@@ -85,16 +72,16 @@ void enemy_pattern_3(int i) {  // ENEMY_BIG_TANK
         e.cooldown[1] = 60;
     } else if (e.cooldown[1] < 5) {
         const float c = e.cooldown[1];
-        ShootFromMuzzle(i, 25, 50, 7 - c / 3, 0, BULLET_IMG_MEDIUM_C, BULLET_STRAIGHT, true, 0);
-        ShootFromMuzzle(i, -25, 50, 7 - c / 3, 0, BULLET_IMG_MEDIUM_C, BULLET_STRAIGHT, true, 0);
+        FireFromMuzzle(i, 25, 50, 7 - c / 3, 0, BULLET_IMG_MEDIUM_C, BULLET_STRAIGHT, true, 0);
+        FireFromMuzzle(i, -25, 50, 7 - c / 3, 0, BULLET_IMG_MEDIUM_C, BULLET_STRAIGHT, true, 0);
     }
 
     // Fans from the two rear guns during half of each 121-frame cycle.
     if (vihu[i].cooldown[0] < 60 && vihu[i].cooldown[4] < 0) {
         for (int k = 0; k <= 5; ++k) {
             const float heading = vihu[i].sprite.GetRotation() - 50 + 20 * k;
-            ShootFromMuzzle(i, 40, -40, 8, heading, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, false, 7);
-            ShootFromMuzzle(i, -40, -40, 8, heading, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, false, 7);
+            FireFromMuzzle(i, 40, -40, 8, heading, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, false, 7);
+            FireFromMuzzle(i, -40, -40, 8, heading, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, false, 7);
         }
         if (vihu[i].y > 0) MG3SFX.Play();
         vihu[i].cooldown[4] = 20;
@@ -110,7 +97,7 @@ void enemy_pattern_4(int i) {  // ENEMY4
         if (e.moveMode == 0 && e.cooldown[1] < 0) {
             float jitter = Random(-0.5f, 0.5f);
             float heading = e.sprite.GetRotation() + jitter;
-            ShootFromMuzzle(i, 0, 0, 6, heading, BULLET_IMG_MEDIUM_A, BULLET_ACCEL, false, 0);
+            FireFromMuzzle(i, 0, 0, 6, heading, BULLET_IMG_MEDIUM_A, BULLET_ACCEL, false, 0);
             vihu[i].cooldown[1] = static_cast<float>(9 - RANK / 3000000);
         }
     }
@@ -153,16 +140,16 @@ void enemy_pattern_6(int i) {  // ENEMY_TANK
         // Two lines of six from the twin barrels, faster ones behind, then a heavier round.
         for (int k = 0; k <= 5; ++k) {
             const float rot = vihu[i].turret.GetRotation();
-            ShootFromTurret(i, 30, 0, 6.5f + 0.5f * k, rot, BULLET_IMG_SMALL, -5, false, 2 * k);
-            ShootFromTurret(i, -30, 0, 6.5f + 0.5f * k, rot, BULLET_IMG_SMALL, -5, false, 2 * k);
+            FireFromTurret(i, 30, 0, 6.5f + 0.5f * k, rot, BULLET_IMG_SMALL, -5, false, 2 * k);
+            FireFromTurret(i, -30, 0, 6.5f + 0.5f * k, rot, BULLET_IMG_SMALL, -5, false, 2 * k);
         }
-        ShootFromTurret(i, 0, 10, 7, vihu[i].turret.GetRotation(), BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, false, 6);
+        FireFromTurret(i, 0, 10, 7, vihu[i].turret.GetRotation(), BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, false, 6);
         vihu[i].cooldown[0] = CURRENT_STAGE >= 3 ? 45 - 20 * xRANK : 60 - 20 * xRANK;
     } else {
         if (DistanceToShip(e) <= 100) return;
         const float rot = e.turret.GetRotation();
-        ShootFromTurret(i, 30, 0, 6.5f, rot, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, false, 0);
-        ShootFromTurret(i, -30, 0, 6.5f, rot, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, false, 0);
+        FireFromTurret(i, 30, 0, 6.5f, rot, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, false, 0);
+        FireFromTurret(i, -30, 0, 6.5f, rot, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, false, 0);
         vihu[i].cooldown[0] = 18 - 5 * xRANK;
     }
 }
@@ -208,35 +195,35 @@ void enemy_pattern_7(int i) {  // ENEMY_COPTER
     switch (e.variant) {
         case 1:
             if (!ready) break;
-            ShootFromMuzzle(i, -8, 10, 6.7f, 4, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, true, 0);
-            ShootFromMuzzle(i, -4, 10, 7, 2, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, true, 0);
-            ShootFromMuzzle(i, 0, 10, 7.3f, 0, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, true, 0);
-            ShootFromMuzzle(i, 4, 10, 7, -2, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, true, 0);
-            ShootFromMuzzle(i, 8, 10, 6.7f, -4, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, true, 0);
+            FireFromMuzzle(i, -8, 10, 6.7f, 4, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, true, 0);
+            FireFromMuzzle(i, -4, 10, 7, 2, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, true, 0);
+            FireFromMuzzle(i, 0, 10, 7.3f, 0, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, true, 0);
+            FireFromMuzzle(i, 4, 10, 7, -2, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, true, 0);
+            FireFromMuzzle(i, 8, 10, 6.7f, -4, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, true, 0);
             vihu[i].cooldown[0] = 48 - 10 * xRANK;
             break;
         case 2:
             if (!ready || e.timer >= 130) break;
-            ShootFromMuzzle(i, 0, 10, 5.7f, 8, BULLET_IMG_SMALL, BULLET_STRAIGHT, true, 0);
-            ShootFromMuzzle(i, 0, 10, 7.5f, 0, BULLET_IMG_SMALL, BULLET_STRAIGHT, true, 0);
-            ShootFromMuzzle(i, 0, 10, 5.7f, -8, BULLET_IMG_SMALL, BULLET_STRAIGHT, true, 0);
+            FireFromMuzzle(i, 0, 10, 5.7f, 8, BULLET_IMG_SMALL, BULLET_STRAIGHT, true, 0);
+            FireFromMuzzle(i, 0, 10, 7.5f, 0, BULLET_IMG_SMALL, BULLET_STRAIGHT, true, 0);
+            FireFromMuzzle(i, 0, 10, 5.7f, -8, BULLET_IMG_SMALL, BULLET_STRAIGHT, true, 0);
             vihu[i].cooldown[0] = CURRENT_STAGE >= 3 ? 32 - 8 * xRANK : 38 - 8 * xRANK;
             break;
         case 3:
             if (!ready || e.timer >= 170) break;
-            ShootFromMuzzle(i, 0, 10, 5.5f, 0, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, true, 0);
-            ShootFromMuzzle(i, 0, 10, 5, 0, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, true, 0);
+            FireFromMuzzle(i, 0, 10, 5.5f, 0, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, true, 0);
+            FireFromMuzzle(i, 0, 10, 5, 0, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, true, 0);
             vihu[i].cooldown[0] = 45 - 10 * xRANK;
             break;
         case 4:
             if (ready && e.timer < 170) {
-                ShootFromMuzzle(i, 0, 10, 6, 0, BULLET_IMG_SMALL, BULLET_SINGLE, true, 0);
-                ShootFromMuzzle(i, 0, 10, 6, 40, BULLET_IMG_SMALL, BULLET_SINGLE, true, 0);
-                ShootFromMuzzle(i, 0, 10, 6, -40, BULLET_IMG_SMALL, BULLET_SINGLE, true, 0);
+                FireFromMuzzle(i, 0, 10, 6, 0, BULLET_IMG_SMALL, BULLET_SINGLE, true, 0);
+                FireFromMuzzle(i, 0, 10, 6, 40, BULLET_IMG_SMALL, BULLET_SINGLE, true, 0);
+                FireFromMuzzle(i, 0, 10, 6, -40, BULLET_IMG_SMALL, BULLET_SINGLE, true, 0);
                 vihu[i].cooldown[0] = 30;
             }
             // A last heavy shot from the falling wreck.
-            if (vihu[i].dying) ShootFromMuzzle(i, 0, 10, 7, 0, BULLET_IMG_LARGE, BULLET_SINGLE, true, 0);
+            if (vihu[i].dying) FireFromMuzzle(i, 0, 10, 7, 0, BULLET_IMG_LARGE, BULLET_SINGLE, true, 0);
             break;
         default: break;
     }

@@ -6,6 +6,7 @@
 #include "combat/bullet.h"
 #include "combat/effects.h"
 #include "combat/enemy_behaviour.h"
+#include "combat/enemy_death.h"
 #include "combat/enemy_spawn.h"
 #include "combat/laser.h"
 #include "core/audio.h"
@@ -15,30 +16,9 @@
 
 namespace {
 
-// Fires from the muzzle (a, b) of the body's rotated frame.
-void ShootFromMuzzle(int i, int a_, int b_, float speed, float angle, int image, int kind, bool aimed, float delay) {
-    int mx = ftoi(vihu[i].GP(a_, b_, GP_X));
-    int my = ftoi(vihu[i].GP(a_, b_, GP_Y));
-    ShootBullet(mx, my, speed, angle, image, kind, aimed, delay);
-}
-
-// Fires from the muzzle (a, b) of the turret's rotated frame.
-void ShootFromTurret(int i, int a_, int b_, float speed, float angle, int image, int kind, bool aimed, float delay) {
-    int mx = ftoi(vihu[i].GPp(a_, b_, GP_X));
-    int my = ftoi(vihu[i].GPp(a_, b_, GP_Y));
-    ShootBullet(mx, my, speed, angle, image, kind, aimed, delay);
-}
-
-void MoveAlongHeading(enemy& e, float v) {
-    e.sprite.Move(std::sin(e.angle / DEG) * v, std::cos(e.angle / DEG) * v);
-}
-
 // One burst of a burning wreck within r of the enemy, with its sound when the shared reload allows.
 void WreckBurst(int i, float r) {
-    float dy = Random(-r, r);
-    float dx = Random(-r, r);
-    CreateEmitter(ftoi(vihu[i].x + dx), ftoi(vihu[i].y + dy), 1, 1, PARTICLE_BASE_EXPLOSION, EMIT_BURST, 10, 0, 64,
-                  64, 0);
+    SmallBlastWithin(vihu[i].x, vihu[i].y, r, r);
     if (Explosionsound3reload < 0) {
         ExplosionSFX4.Play();
         Explosionsound3reload = 5;
@@ -46,7 +26,7 @@ void WreckBurst(int i, float r) {
 }
 
 // Reddens the wreck as it burns: green and blue fall to g.
-void WreckTint(enemy& e, float g) {
+void Redden(enemy& e, float g) {
     e.tintR = 255;
     e.tintG = ftoi(g);
     e.tintB = ftoi(g);
@@ -55,7 +35,7 @@ void WreckTint(enemy& e, float g) {
 }  // namespace
 
 void enemy_pattern_8(int i) {  // ENEMY_MIDSHIP
-    if (vihu[i].moveMode == 0) MoveAlongHeading(vihu[i], vihu[i].speed);
+    if (vihu[i].moveMode == 0) MoveAlongHeading(i, vihu[i].speed);
     const float streamCooldown = vihu[i].cooldown[1];
 
     // One aimed line of eight from each gun per MULTIBULLET level, fanned 2 degrees per level.
@@ -63,10 +43,10 @@ void enemy_pattern_8(int i) {  // ENEMY_MIDSHIP
         for (int lvl = 0; lvl < MULTIBULLET; ++lvl) {
             for (int s = 0; s <= 7; ++s) {
                 const float spread = 2.f * lvl, delay = 2.f * s;
-                ShootFromMuzzle(i, 23, 80, 8, spread, BULLET_IMG_MEDIUM_C, BULLET_SINGLE, true, delay);
-                ShootFromMuzzle(i, 23, 80, 8, -spread, BULLET_IMG_MEDIUM_C, BULLET_SINGLE, true, delay);
-                ShootFromMuzzle(i, -23, 80, 8, spread, BULLET_IMG_MEDIUM_C, BULLET_SINGLE, true, delay);
-                ShootFromMuzzle(i, -23, 80, 8, -spread, BULLET_IMG_MEDIUM_C, BULLET_SINGLE, true, delay);
+                FireFromMuzzle(i, 23, 80, 8, spread, BULLET_IMG_MEDIUM_C, BULLET_SINGLE, true, delay);
+                FireFromMuzzle(i, 23, 80, 8, -spread, BULLET_IMG_MEDIUM_C, BULLET_SINGLE, true, delay);
+                FireFromMuzzle(i, -23, 80, 8, spread, BULLET_IMG_MEDIUM_C, BULLET_SINGLE, true, delay);
+                FireFromMuzzle(i, -23, 80, 8, -spread, BULLET_IMG_MEDIUM_C, BULLET_SINGLE, true, delay);
             }
         }
     }
@@ -74,8 +54,8 @@ void enemy_pattern_8(int i) {  // ENEMY_MIDSHIP
     // Rear guns rake straight down in the last 21 frames of each cycle.
     if (streamCooldown < 20) {
         if (vihu[i].cooldown[2] < 0) {
-            ShootFromMuzzle(i, 83, 139, 7, 0, BULLET_IMG_MEDIUM_B, BULLET_SINGLE, false, 0);
-            ShootFromMuzzle(i, -83, 139, 7, 0, BULLET_IMG_MEDIUM_B, BULLET_SINGLE, false, 0);
+            FireFromMuzzle(i, 83, 139, 7, 0, BULLET_IMG_MEDIUM_B, BULLET_SINGLE, false, 0);
+            FireFromMuzzle(i, -83, 139, 7, 0, BULLET_IMG_MEDIUM_B, BULLET_SINGLE, false, 0);
             vihu[i].cooldown[2] = 1;
         }
         if (vihu[i].cooldown[1] < 0) vihu[i].cooldown[1] = 40;
@@ -104,8 +84,8 @@ void enemy_pattern_9(int i) {  // ENEMY9
         count = 3;
     }
     for (int k = 0; k < count; ++k) {
-        ShootFromMuzzle(i, 14, 36, 9, angles[k], BULLET_IMG_MEDIUM_B, 500, false, 0);
-        ShootFromMuzzle(i, -14, 36, 9, angles[k], BULLET_IMG_MEDIUM_B, 500, false, 0);
+        FireFromMuzzle(i, 14, 36, 9, angles[k], BULLET_IMG_MEDIUM_B, 500, false, 0);
+        FireFromMuzzle(i, -14, 36, 9, angles[k], BULLET_IMG_MEDIUM_B, 500, false, 0);
     }
     vihu[i].cooldown[2] = (MULTIBULLET <= 1 && CURRENT_STAGE == 1) ? 20.f : 2.f;
 }
@@ -124,10 +104,10 @@ void enemy_pattern_10(int i) {  // ENEMY10
         // A 100-degree fan from both wings, each line doubled by a slower, slightly turned copy.
         for (int s = 0; s <= 5; ++s) {
             const float fast = 20.f * s - 60, slow = 20.f * s - 63;
-            ShootFromMuzzle(i, -60, 25, 6, fast, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, false, 0);
-            ShootFromMuzzle(i, 60, 25, 6, fast, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, false, 0);
-            ShootFromMuzzle(i, -60, 25, 5.2f, slow, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, false, 0);
-            ShootFromMuzzle(i, 60, 25, 5.2f, slow, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, false, 0);
+            FireFromMuzzle(i, -60, 25, 6, fast, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, false, 0);
+            FireFromMuzzle(i, 60, 25, 6, fast, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, false, 0);
+            FireFromMuzzle(i, -60, 25, 5.2f, slow, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, false, 0);
+            FireFromMuzzle(i, 60, 25, 5.2f, slow, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, false, 0);
         }
         vihu[i].cooldown[1] = 90;
     } else if (e.variant == 2 && inBand && e.y > 80 && !e.dying) {
@@ -137,10 +117,10 @@ void enemy_pattern_10(int i) {  // ENEMY10
             // Volleys every other frame, each faster than the last.
             if (ftoi(aika) % 2 == 0) {
                 const float speed = 13 - std::min(std::max(c / 3, 0.f), 7.f);
-                ShootFromMuzzle(i, -60, 25, speed, 0, BULLET_IMG_MEDIUM_A, BULLET_STRAIGHT, true, 0);
-                ShootFromMuzzle(i, 60, 25, speed, 0, BULLET_IMG_MEDIUM_A, BULLET_STRAIGHT, true, 0);
-                ShootFromMuzzle(i, -37, 17, speed, 0, BULLET_IMG_MEDIUM_A, BULLET_STRAIGHT, true, 0);
-                ShootFromMuzzle(i, 37, 17, speed, 0, BULLET_IMG_MEDIUM_A, BULLET_STRAIGHT, true, 0);
+                FireFromMuzzle(i, -60, 25, speed, 0, BULLET_IMG_MEDIUM_A, BULLET_STRAIGHT, true, 0);
+                FireFromMuzzle(i, 60, 25, speed, 0, BULLET_IMG_MEDIUM_A, BULLET_STRAIGHT, true, 0);
+                FireFromMuzzle(i, -37, 17, speed, 0, BULLET_IMG_MEDIUM_A, BULLET_STRAIGHT, true, 0);
+                FireFromMuzzle(i, 37, 17, speed, 0, BULLET_IMG_MEDIUM_A, BULLET_STRAIGHT, true, 0);
             }
             if (c < 0) vihu[i].cooldown[0] = 30 - 10 * xRANK;
         }
@@ -150,7 +130,7 @@ void enemy_pattern_10(int i) {  // ENEMY10
         vihu[i].varD += 1;
         if (ftoi(vihu[i].varD) % 4 == 0) WreckBurst(i, 30);
         enemy& w = vihu[i];
-        WreckTint(w, 255 - 3 * w.varD);
+        Redden(w, 255 - 3 * w.varD);
         const float scale = 1 - w.varD / 300;
         w.sprite.SetScale(scale, scale);
     }
@@ -167,8 +147,8 @@ void enemy_pattern_11(int i) {  // ENEMY11
     const float y0 = e.y;
 
     if (y0 > 70 && y0 < 700 && CURRENT_STAGE >= 3 && ftoi(e.timer) % 10 == 0) {
-        ShootFromMuzzle(i, 48, 95, 10, 0, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, false, 0);
-        ShootFromMuzzle(i, -48, 95, 10, 0, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, false, 0);
+        FireFromMuzzle(i, 48, 95, 10, 0, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, false, 0);
+        FireFromMuzzle(i, -48, 95, 10, 0, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, false, 0);
     }
 
     const bool launchBand = y0 > 70 && y0 < 200;
@@ -207,17 +187,17 @@ void enemy_pattern_12(int i) {  // ENEMY12
             vihu[i].cooldown[0] = 1;
         }
         if (v > 0 && CURRENT_STAGE >= 3 && vihu[i].y < 100 && vihu[i].cooldown[2] < 0) {
-            ShootFromMuzzle(i, 38, 0, 5, 0, BULLET_IMG_MEDIUM_B, BULLET_BRAKE_AIM, false, 0);
-            ShootFromMuzzle(i, -38, 0, 5, 0, BULLET_IMG_MEDIUM_B, BULLET_BRAKE_AIM, false, 0);
+            FireFromMuzzle(i, 38, 0, 5, 0, BULLET_IMG_MEDIUM_B, BULLET_BRAKE_AIM, false, 0);
+            FireFromMuzzle(i, -38, 0, 5, 0, BULLET_IMG_MEDIUM_B, BULLET_BRAKE_AIM, false, 0);
             vihu[i].cooldown[2] = 2;
         }
         if (v > -4 && v < 0 && vihu[i].cooldown[1] < 0) {
             // The turret locks its last aim while it climbs away firing.
             vihu[i].turretMode = TURRET_ATTACHED;
             const float rot = vihu[i].turret.GetRotation();
-            ShootFromTurret(i, 15, 45, 9, rot, BULLET_IMG_SMALL, BULLET_SINGLE, false, 0);
-            ShootFromTurret(i, 0, 45, 9, rot, BULLET_IMG_SMALL, BULLET_SINGLE, false, 0);
-            ShootFromTurret(i, -15, 45, 9, rot, BULLET_IMG_SMALL, BULLET_SINGLE, false, 0);
+            FireFromTurret(i, 15, 45, 9, rot, BULLET_IMG_SMALL, BULLET_SINGLE, false, 0);
+            FireFromTurret(i, 0, 45, 9, rot, BULLET_IMG_SMALL, BULLET_SINGLE, false, 0);
+            FireFromTurret(i, -15, 45, 9, rot, BULLET_IMG_SMALL, BULLET_SINGLE, false, 0);
             vihu[i].cooldown[1] = 2;
         }
         return;
@@ -227,7 +207,7 @@ void enemy_pattern_12(int i) {  // ENEMY12
     e.timer += 1;
     if (ftoi(e.timer) % 4 == 0) WreckBurst(i, 30);
     enemy& w = vihu[i];
-    WreckTint(w, 255 - 3 * w.timer);
+    Redden(w, 255 - 3 * w.timer);
     w.sprite.Move(0.2f * std::sin(w.timer / 20), 10 - w.varD);
     w.varD -= 0.04f;
     const float scale = 1 - w.timer / 500;
@@ -252,7 +232,7 @@ void enemy_pattern_13(int i) {  // ENEMY13
     }
 
     if (vihu[i].cooldown[1] < 0 && vihu[i].y > 70 && vihu[i].y < 580) {
-        ShootFromMuzzle(i, 0, 0, 0, 0, BULLET_IMG_SMALL, BULLET_SHORT, false, 5);
+        FireFromMuzzle(i, 0, 0, 0, 0, BULLET_IMG_SMALL, BULLET_SHORT, false, 5);
         vihu[i].cooldown[1] = 4 - 2 * xRANK;
     }
     // Staggers the mine rhythm of enemies spawned at different moments.
@@ -286,10 +266,10 @@ void enemy_pattern_14(int i) {  // ENEMY14
         if (t > 150 && t < 270)
             fLaser(i, e.GP(0, 75, GP_X), e.GP(0, 75, GP_Y), 0, 0.5f, LASER_FIRING);
         if (t > 180 && t < 230 && e.cooldown[1] < 0) {
-            ShootFromMuzzle(i, 44, 8, 8, -30, BULLET_IMG_SMALL, BULLET_STRAIGHT, false, 0);
-            ShootFromMuzzle(i, 34, 13, 8, -30, BULLET_IMG_SMALL, BULLET_STRAIGHT, false, 0);
-            ShootFromMuzzle(i, -44, 8, 8, 30, BULLET_IMG_SMALL, BULLET_STRAIGHT, false, 0);
-            ShootFromMuzzle(i, -34, 13, 8, 30, BULLET_IMG_SMALL, BULLET_STRAIGHT, false, 0);
+            FireFromMuzzle(i, 44, 8, 8, -30, BULLET_IMG_SMALL, BULLET_STRAIGHT, false, 0);
+            FireFromMuzzle(i, 34, 13, 8, -30, BULLET_IMG_SMALL, BULLET_STRAIGHT, false, 0);
+            FireFromMuzzle(i, -44, 8, 8, 30, BULLET_IMG_SMALL, BULLET_STRAIGHT, false, 0);
+            FireFromMuzzle(i, -34, 13, 8, 30, BULLET_IMG_SMALL, BULLET_STRAIGHT, false, 0);
             vihu[i].cooldown[1] = 3;
         }
     }
@@ -332,7 +312,7 @@ void enemy_pattern_15(int i) {  // ENEMY15
         }
         for (int s = 0; s <= 9; ++s)
             for (int k = 0; k < count; ++k)
-                ShootFromMuzzle(i, 0, 0, 8, row[k], BULLET_IMG_MEDIUM_C, BULLET_SNAKE, true, 2.f * s);
+                FireFromMuzzle(i, 0, 0, 8, row[k], BULLET_IMG_MEDIUM_C, BULLET_SNAKE, true, 2.f * s);
         vihu[i].cooldown[1] = 60;
     }
 
@@ -340,6 +320,6 @@ void enemy_pattern_15(int i) {  // ENEMY15
         if (ftoi(vihu[i].timer) % 3 == 0) WreckBurst(i, 90);
         enemy& w = vihu[i];
         w.varD += 1;
-        WreckTint(w, 255 - w.varD);
+        Redden(w, 255 - w.varD);
     }
 }

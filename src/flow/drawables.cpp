@@ -1,6 +1,7 @@
 #include "flow/drawables.h"
 
 #include "core/assets.h"
+#include "platform/target.h"
 
 Sprite MenuBg1Spr[3], MenuBg2Spr[3];
 Shape PanelBox, CursorBar, NameCursorBox, BlackScreen, SideMaskL, SideMaskR, WarningBand, WhiteFlash;
@@ -17,6 +18,13 @@ Text ClearText, ShipTypeText;
 
 IconClass IconG[ICONG_SLOTS];
 St6DescendClass st6Descend;
+
+void DrawSideMasksAndFrames(DrawTarget& target) {
+    target.Draw(SideMaskL);
+    target.Draw(SideMaskR);
+    target.Draw(FrameLSpr);
+    target.Draw(FrameRSpr);
+}
 
 namespace {
 Sprite MakeSprite(const Image& img, float cx = 0, float cy = 0, float x = 0, float y = 0) {

@@ -5,6 +5,8 @@
 #include "platform/sprite.h"
 #include "platform/text.h"
 
+class DrawTarget;
+
 extern Sprite MenuBg1Spr[3], MenuBg2Spr[3];
 extern Shape PanelBox, CursorBar, NameCursorBox, BlackScreen, SideMaskL, SideMaskR, WarningBand, WhiteFlash;
 extern Sprite FrameLSpr, FrameRSpr, SubmenuSpr, SubmenuSettingsSpr, SubmenuRanksSpr, SubmenuNameEntrySpr;
@@ -45,3 +47,6 @@ extern St6DescendClass st6Descend;
 
 // Builds every fixed drawable with its set-up values (images and font must be loaded first).
 void BuildFixedDrawables();
+
+// The masks beside the 4:3 field and the frame pictures over them, as every screen draws them last.
+void DrawSideMasksAndFrames(DrawTarget& target);

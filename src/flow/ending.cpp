@@ -66,13 +66,7 @@ void ReadEvents(Host& host) {
 
 // The held keys and pad as one code; the pad's sticks count past a fixed 30 here.
 int ReadEndingCode(const InputSource& in) {
-    int code = MENU_INPUT_NONE;
-    if (in.IsKeyDown(Key::Left)) code = MENU_INPUT_LEFT;
-    if (in.IsKeyDown(Key::Right)) code = MENU_INPUT_RIGHT;
-    if (in.IsKeyDown(Key::Up)) code = MENU_INPUT_UP;
-    if (in.IsKeyDown(Key::Down)) code = MENU_INPUT_DOWN;
-    if (in.IsKeyDown(Key::Z)) code = MENU_INPUT_CONFIRM;
-    if (in.IsKeyDown(Key::X)) code = MENU_INPUT_CANCEL;
+    int code = ReadMenuKeys(in);
     if (PadEnabled) {
         float x = in.GetJoystickAxis(PadNumber, JoyAxis::X);
         float y = in.GetJoystickAxis(PadNumber, JoyAxis::Y);
@@ -214,10 +208,7 @@ void RunEndingPass(Host& host) {
     if (Ending_to_black > 0) DrawBlack(target, 10 * Ending_to_black);
     if (Ending_ended) DrawBlack(target, 255);
 
-    target.Draw(SideMaskL);
-    target.Draw(SideMaskR);
-    target.Draw(FrameLSpr);
-    target.Draw(FrameRSpr);
+    DrawSideMasksAndFrames(target);
     LimitFrameRate();
     host.Display();
     inputDelay -= 1;

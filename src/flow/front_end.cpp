@@ -15,7 +15,7 @@ float menuScroll = 0;
 bool quitAtOnce = false;
 int save_replay = 0;
 
-int ReadMenuCode(const InputSource& in) {
+int ReadMenuKeys(const InputSource& in) {
     int code = MENU_INPUT_NONE;
     if (in.IsKeyDown(Key::Left)) code = MENU_INPUT_LEFT;
     if (in.IsKeyDown(Key::Right)) code = MENU_INPUT_RIGHT;
@@ -23,6 +23,11 @@ int ReadMenuCode(const InputSource& in) {
     if (in.IsKeyDown(Key::Down)) code = MENU_INPUT_DOWN;
     if (in.IsKeyDown(Key::Z)) code = MENU_INPUT_CONFIRM;
     if (in.IsKeyDown(Key::X)) code = MENU_INPUT_CANCEL;
+    return code;
+}
+
+int ReadMenuCode(const InputSource& in) {
+    int code = ReadMenuKeys(in);
     if (PadEnabled) {
         PadDirections d = ReadPadDirections(in);
         if (d.left) code = MENU_INPUT_LEFT;

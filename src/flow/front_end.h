@@ -34,6 +34,8 @@ extern bool quitAtOnce;
 // The replay-save dialog has been asked for (cleared at the head of every pass of the outer loop).
 extern int save_replay;
 
+// The code that the held keys alone give this frame (the last of arrows, Z, X held wins); 0 when none is held.
+int ReadMenuKeys(const InputSource& in);
 // The code that the held keys and the pad give this frame (no delay, no sound); 0 when nothing is held.
 int ReadMenuCode(const InputSource& in);
 

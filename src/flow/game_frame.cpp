@@ -144,6 +144,8 @@ void DrawGroundDecals(DrawTarget& target) {
         if (Smolder[k].alive) target.Draw(Smolder[k].sprite);
 }
 
+}  // namespace
+
 void UpdateLastBossFlag() {
     if (Novicemode)
         tlbEnabled = false;
@@ -152,11 +154,15 @@ void UpdateLastBossFlag() {
     if (SHINUGAYOI) tlbEnabled = true;
 }
 
+namespace {
+
 void UpdateMultiBullet() {
     if (RANK < 6000000) MULTIBULLET = 1;
     if (RANK >= 6000000 && RANK < 8000000) MULTIBULLET = 2;
     if (RANK >= 8500000) MULTIBULLET = 3;
 }
+
+}  // namespace
 
 void RunPerFrameUpdates(DrawTarget& target) {
     emittereita = 0;
@@ -176,6 +182,8 @@ void RunPerFrameUpdates(DrawTarget& target) {
     update_bullets();
     DrawGroundDecals(target);
 }
+
+namespace {
 
 void UpdateViewOffset() {
     if (!(Goingleft && Goingright) && Player.inPlay)

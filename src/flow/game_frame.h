@@ -8,10 +8,16 @@ void RunGameFrame(Host& host);
 
 // Extra lives from the score (step 1 of the frame).
 void CheckExtraLives();
+// Whether the hidden last boss may come: never in novice mode, otherwise from a score of 10,000,000 on (it
+// stays so once set), and always in SHINUGAYOI mode.
+void UpdateLastBossFlag();
 // Ship banking and movement (steps 16 and 17).
 void MoveShip();
 // The item pick-up loop: motion, loss, collection, medal chain (inside the per-frame updates).
 void UpdateItems();
+// The world passes of the frame, in order: enemies, ground objects, emitters, particles, flying texts, the
+// ship's fire, items, the bomb, enemy bullets, then the ground decals.
+void RunPerFrameUpdates(DrawTarget& target);
 
 // Steps owned by other parts of the game flow, called in their place in the frame:
 void RunStageScript();                // the spawn script of the current stage, or the practice script

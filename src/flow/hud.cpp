@@ -18,10 +18,7 @@
 namespace {
 
 void DrawFrameAndTexts(DrawTarget& target) {
-    target.Draw(SideMaskL);
-    target.Draw(SideMaskR);
-    target.Draw(FrameLSpr);
-    target.Draw(FrameRSpr);
+    DrawSideMasksAndFrames(target);
 
     ScoreStr.SetPosition(5, 7);
     ScoreStr.SetSize(30);

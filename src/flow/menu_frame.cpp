@@ -190,10 +190,7 @@ void RunMenuFrame(Host& host) {
         BlackScreen.SetColor(Color(255, 255, 255, 255 - 35 * menublacker));
         target.Draw(BlackScreen);
     }
-    target.Draw(SideMaskL);
-    target.Draw(SideMaskR);
-    target.Draw(FrameLSpr);
-    target.Draw(FrameRSpr);
+    DrawSideMasksAndFrames(target);
 
     LimitFrameRate();
     host.Display();

@@ -68,18 +68,7 @@ protected:
         Player.targetY = Player.sprite.GetPosition().y - 100;
         aika += 1;
         Stage.clock += 1;
-        STAGE_BIG_ENEMIES_SCREEN = 0;
-        update_enemies();
-        update_buildings();
-        update_bullet_emitters();
-        update_emitters();
-        update_particles();
-        update_ftexts();
-        player_shooting();
-        update_player_bullets();
-        UpdateItems();
-        P_Bomb.Update();
-        update_bullets();
+        RunPerFrameUpdates(target);
         DrawPlayfield(target);
         ManageReloads();
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../support/draws.h"
+#include "../support/shots.h"
 #include "combat/bullet.h"
 #include "combat/enemy_behaviour.h"
 #include "combat/enemy_spawn.h"
@@ -57,17 +58,22 @@ protected:
         return slot;
     }
 
+    // An enemy of `type` already on the field at (x, y), as update_enemies hands it to its step; every
+    // cooldown is loaded so nothing fires unless a test asks for it.
+    static int Place(int type, float x, float y, int moveMode = 0, int variant = 0) {
+        const int s = Spawn(type, static_cast<int>(x), static_cast<int>(y), 100, moveMode, variant);
+        vihu[s].sprite.SetPosition(x, y);
+        vihu[s].x = x;
+        vihu[s].y = y;
+        for (float& c : vihu[s].cooldown) c = 5;
+        return s;
+    }
+
     // A player shot placed directly in the pool.
     static int Shot(float x, float y, float damage = 1, int kind = SHOT_MAIN) {
         for (int k = 0; k <= FPATI_LIMIT; ++k) {
-            fbullet& s = fPati[k];
-            if (s.alive) continue;
-            s = fbullet{};
-            s.alive = 1;
-            s.sprite.SetPosition(x, y);
-            s.damage = damage;
-            s.kind = kind;
-            s.angle = 180;
+            if (fPati[k].alive) continue;
+            PlaceShot(k, x, y, damage, kind);
             return k;
         }
         return -1;

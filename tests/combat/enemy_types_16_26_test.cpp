@@ -27,16 +27,6 @@ protected:
         EnemyField::TearDown();
     }
 
-    // An enemy of `type` already on the field at (x, y), as update_enemies hands it to its step; every
-    // cooldown is loaded so nothing fires unless a test asks for it.
-    static int Place(int type, float x, float y, int moveMode = 0, int variant = 0) {
-        const int s = Spawn(type, static_cast<int>(x), static_cast<int>(y), 100, moveMode, variant);
-        vihu[s].sprite.SetPosition(x, y);
-        vihu[s].x = x;
-        vihu[s].y = y;
-        for (float& c : vihu[s].cooldown) c = 5;
-        return s;
-    }
     static int Bullets(int image) {
         int n = 0;
         for (const bullet& b_ : Pati) n += b_.alive && b_.image == image;

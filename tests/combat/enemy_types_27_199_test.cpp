@@ -37,16 +37,6 @@ protected:
         Player.invulnTimer = invulnerable ? 100 : -1;
     }
 
-    // An enemy of `type` already on the field at (x, y), as update_enemies hands it to its step.
-    static int Place(int type, float x, float y, int moveMode = 0, int variant = 0) {
-        const int s = Spawn(type, static_cast<int>(x), static_cast<int>(y), 100, moveMode, variant);
-        vihu[s].sprite.SetPosition(x, y);
-        vihu[s].x = x;
-        vihu[s].y = y;
-        for (float& c : vihu[s].cooldown) c = 5;
-        return s;
-    }
-
     static int LiveParticles(int type) {
         int n = 0;
         for (const ParticleClass& p : Particle) n += p.alive && p.type == type;

@@ -14,18 +14,17 @@ namespace {
 class GroundTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetAllPools();
+        Reset();
         setrandoms();
-        aBOMBABLE = aSMOLDER = aITEM = aEMITTER = aPARTICLE = 0;
-        SCORE = 0;
-        RANK = 0;
-        BombTime = 0;
-        CURRENT_STAGE = 1;
-        ViewOffSetX = 0;
         MEDALVALUE = 0;
         Stage.scrollSpeed = 0;
     }
     void TearDown() override {
+        Reset();
+        Stage = Map{};
+    }
+    // The pools, their cursors and the scalars these tests change.
+    static void Reset() {
         ResetAllPools();
         aBOMBABLE = aSMOLDER = aITEM = aEMITTER = aPARTICLE = 0;
         SCORE = 0;
@@ -33,7 +32,6 @@ protected:
         BombTime = 0;
         CURRENT_STAGE = 1;
         ViewOffSetX = 0;
-        Stage = Map{};
     }
     // A focused blast of radius 180 at (x, y), running for one frame.
     static void BlastAt(int x, int y, int bonus = 1) {

@@ -15,6 +15,7 @@
 #include "flow/session.h"
 #include "flow_fixture.h"
 #include "support/draws.h"
+#include "support/shots.h"
 
 namespace {
 
@@ -74,17 +75,6 @@ protected:
         return b;
     }
 
-    static fbullet& Shot(int slot, float x, float y, float damage, int kind = SHOT_MAIN) {
-        fbullet& s = fPati[slot];
-        s = fbullet{};
-        s.alive = 1;
-        s.sprite.SetPosition(x, y);
-        s.damage = damage;
-        s.kind = kind;
-        s.angle = 180;
-        return s;
-    }
-
     static void Frame() {
         ResetFrameSums();
         RunBossLoop();
@@ -127,7 +117,7 @@ TEST_F(BossLoop, ShotHitsByDamageMode) {
         boss& b = MakeBoss();
         b.damageMode = c.mode;
         float x = c.onPart ? 600 : 400;
-        Shot(7, x + c.dx, 200, 10.4f, c.kind);
+        PlaceShot(7, x + c.dx, 200, 10.4f, c.kind);
         Frame();
         const int hpBefore = c.onPart ? 500 : 1000;
         const int hpNow = c.onPart ? b.part[3].hp : b.hp;
@@ -160,7 +150,7 @@ TEST_F(BossLoop, PartsNeedAHittableRealPieceAndAFightingBoss) {
         b.part[3].hittable = c.hittable;
         b.part[3].type = c.type;
         b.deathFrames = c.deathFrames;
-        Shot(0, 600, 200, 10);
+        PlaceShot(0, 600, 200, 10);
         Frame();
         EXPECT_EQ(b.part[3].hp, 500);
         EXPECT_EQ(fPati[0].alive, 1);
@@ -170,19 +160,19 @@ TEST_F(BossLoop, PartsNeedAHittableRealPieceAndAFightingBoss) {
 TEST_F(BossLoop, RandomDrawsOfHits) {
     // A part hit draws the spark's angle and speed and each particle's spin.
     MakeBoss();
-    Shot(0, 600, 200, 1);
+    PlaceShot(0, 600, 200, 1);
     DrawCounter part;
     Frame();
     EXPECT_EQ(part.Count(), 4);
 
     // A flame spark on a part leaves no second particle.
-    Shot(0, 600, 200, 1, SHOT_FLAME);
+    PlaceShot(0, 600, 200, 1, SHOT_FLAME);
     DrawCounter flame;
     Frame();
     EXPECT_EQ(flame.Count(), 3);
 
     // A hit-box hit draws the spark chance, then the spark only one time in three.
-    Shot(0, 400, 200, 1);
+    PlaceShot(0, 400, 200, 1);
     DrawCounter box;
     Frame();
     EXPECT_TRUE(box.Count() == 2 || box.Count() == 5) << box.Count();
@@ -226,11 +216,11 @@ TEST_F(BossLoop, BombDamagesOnlyVulnerableBosses) {
 
 TEST_F(BossLoop, HitPointsMustFallBelowZeroForTheDefeat) {
     boss& b = MakeBoss(0, 10);
-    Shot(0, 400, 200, 10);
+    PlaceShot(0, 400, 200, 10);
     Frame();
     EXPECT_EQ(b.hp, 0);
     EXPECT_LT(b.deathFrames, 0);
-    Shot(0, 400, 200, 1);
+    PlaceShot(0, 400, 200, 1);
     Frame();
     EXPECT_EQ(b.hp, -1);
     EXPECT_EQ(b.deathFrames, 2);
@@ -275,7 +265,7 @@ TEST_F(BossLoop, DeathClockAndRemoval) {
     boss& b = MakeBoss();
     b.hp = -1;
     Frame();
-    Shot(0, 400, 200, 10);
+    PlaceShot(0, 400, 200, 10);
     int frames = 1;
     while (Pomo[0].alive == 1 && frames < 100) {
         Pati[0] = bullet{};

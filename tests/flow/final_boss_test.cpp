@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "boss_test_support.h"
 #include "combat/boss.h"
 #include "combat/effects.h"
 #include "combat/laser.h"
@@ -18,19 +19,9 @@
 #include "support/draws.h"
 
 namespace {
-// The ship never dies in these runs and never shoots: only the test changes the boss.
-void StepSafely(HeadlessSession& s, int frames = 1) {
-    for (int k = 0; k < frames && s.InGame(); ++k) {
-        Player.invulnTimer = 1000;
-        s.Step(SessionInput{});
-    }
-}
-
-int SlotOf(int kind) {
-    for (int k = 0; k < 6; ++k)
-        if (Pomo[k].alive == 1 && Pomo[k].kind == kind) return k;
-    return -1;
-}
+using boss_test::ClearEffects;
+using boss_test::SlotOf;
+using boss_test::StepSafely;
 
 // A boss practice of the last stage, run until its boss has come (the practice script brings it at clock 150;
 // while that script is not there, the test brings it then).
@@ -60,14 +51,6 @@ boss& RunToPhase(HeadlessSession& s, int phase, int mode = 1) {
         StepSafely(s);
     }
     return B;
-}
-
-// No enemy bullets, particles or emitters, so that a frame's draws are the boss's own.
-void ClearEffects() {
-    for (auto& b : Pati) b.alive = 0;
-    for (auto& p : Particle) p.alive = 0;
-    for (auto& e : Emitter) e.alive = 0;
-    for (auto& e : BEmitter) e.alive = 0;
 }
 }  // namespace
 
@@ -184,15 +167,9 @@ TEST(FinalBoss, ThresholdsAtTheirBoundaries) {
         }
         if (c.wantPaid < 0) {
             const int bonus = c.phase <= 3 ? 10000 : c.phase == 4 ? 20000 : c.phase == 5 ? 10000 : 35000;
-            EXPECT_EQ(paid % bonus, 0);
-            EXPECT_GE(paid, bonus);
-            EXPECT_LE(paid, 10 * bonus);
+            boss_test::ExpectMultipleOf(paid, bonus);
         }
-        if (c.wantTimedOut) {
-            StepSafely(s);
-            EXPECT_GT(B.deathFrames, 0);
-            EXPECT_EQ(SCORE, scoreBefore) << "a timed-out defeat pays nothing";
-        }
+        if (c.wantTimedOut) boss_test::ExpectTimedOutDefeat(s, B, scoreBefore);
     }
 }
 
@@ -224,10 +201,7 @@ TEST(FinalBoss, KeyPartSequenceAndSmallTurrets) {
         B.part[k].hp = -1;
         StepSafely(s);
         EXPECT_EQ(B.part[k].alive, 0);
-        const int paid = SCORE - scoreBefore;
-        EXPECT_EQ(paid % 5000, 0);
-        EXPECT_GE(paid, 5000);
-        EXPECT_LE(paid, 50000);
+        boss_test::ExpectMultipleOf(SCORE - scoreBefore, 5000);
     }
 }
 

@@ -3,6 +3,7 @@
 // and a damaged run to its defeat.
 #include <gtest/gtest.h>
 
+#include "boss_test_support.h"
 #include "combat/boss.h"
 #include "combat/bullet.h"
 #include "combat/laser.h"
@@ -17,14 +18,7 @@
 namespace {
 constexpr int kBossPractice3 = 13;
 
-void StepSafely(HeadlessSession& s, int frames = 1, bool shoot = false) {
-    SessionInput in;
-    in.shoot = shoot;
-    for (int k = 0; k < frames && s.InGame(); ++k) {
-        Player.invulnTimer = 1000;
-        s.Step(in);
-    }
-}
+using boss_test::StepSafely;
 
 int FindGroundhog() {
     for (int k = 0; k < POMO_WALK; ++k)
@@ -177,17 +171,13 @@ TEST(Groundhog, ThresholdsAtTheirBoundaries) {
         if (c.phaseFrames >= 0) B.phaseFrames = c.phaseFrames;
         const int scoreBefore = SCORE;
         StepSafely(s);
-        EXPECT_EQ(B.phase, c.wantPhase);
-        EXPECT_EQ(B.hp, c.wantHp);
-        EXPECT_EQ(B.deathFrames > 0, c.wantDying);
-        EXPECT_EQ(B.timedOut == 1, c.wantTimedOut);
+        boss_test::ExpectOutcome(B, c.wantPhase, c.wantHp, c.wantDying, c.wantTimedOut);
         if (c.wantPhase == 3 && c.phase == 2) {
             EXPECT_EQ(B.damageMode, DAMAGE_ARMORED) << "phase 3 runs in the frame of the break";
             EXPECT_EQ(B.phaseFrames, 1);
             const int paid = SCORE - scoreBefore;
             if (c.phaseFrames < 0) {
-                EXPECT_EQ(paid % 5000, 0);
-                EXPECT_GE(paid, 5000);
+                boss_test::ExpectMultipleOf(paid, 5000, false);
             } else {
                 EXPECT_EQ(paid, 0);
             }
@@ -195,11 +185,7 @@ TEST(Groundhog, ThresholdsAtTheirBoundaries) {
         if (c.wantDying) {
             EXPECT_GE(SCORE - scoreBefore, 20000);
         }
-        if (c.wantTimedOut) {
-            StepSafely(s);
-            EXPECT_GT(B.deathFrames, 0);
-            EXPECT_EQ(SCORE, scoreBefore);
-        }
+        if (c.wantTimedOut) boss_test::ExpectTimedOutDefeat(s, B, scoreBefore);
     }
 }
 

@@ -3,6 +3,7 @@
 // shoots it down.
 #include <gtest/gtest.h>
 
+#include "boss_test_support.h"
 #include "combat/boss.h"
 #include "combat/bullet.h"
 #include "combat/laser.h"
@@ -16,53 +17,18 @@
 
 namespace {
 
-// The ship never dies in these runs; only the test (or the ship's shots when `shoot`) changes the boss.
-void StepSafely(HeadlessSession& s, int frames = 1, bool shoot = false) {
-    SessionInput in;
-    in.shoot = shoot;
-    for (int k = 0; k < frames && s.InGame(); ++k) {
-        Player.invulnTimer = 1000;
-        s.Step(in);
-    }
-}
+using boss_test::ScriptFrame;
+using boss_test::StepSafely;
 
 // A stage-1 game long past its own spawns, with KING CRIMSON just spawned in slot 0.
-boss& StartWithKingCrimson(HeadlessSession& s) {
-    s.Start(GameSetup{1, 1, 0});
-    Stage.clock = 100000;
-    SpawnBoss(BOSS_KING_CRIMSON);
-    return Pomo[0];
-}
+boss& StartWithKingCrimson(HeadlessSession& s) { return boss_test::StartWithBoss(s, BOSS_KING_CRIMSON); }
 
 // Runs until the boss is in `phase` with its timer at `timer` or past it, breaking earlier phases by damage.
 boss& RunTo(HeadlessSession& s, int phase, float timer) {
-    boss& B = StartWithKingCrimson(s);
-    while (s.InGame() && B.alive && (B.phase < phase || B.timer < timer)) {
-        if (B.phase == 2 && phase > 2) B.hp = 11000;
-        if (B.phase == 3 && phase > 3) B.hp = 3000;
-        StepSafely(s);
-    }
-    return B;
+    return boss_test::RunToPhase(s, StartWithKingCrimson(s), phase, timer, 11000, 3000);
 }
 
-struct ScriptFrame {
-    int draws = 0;
-    int bullets = 0;
-};
-
-// Runs the script alone (no boss loop, no other updates) for one frame at timer t, with no enemy bullet in the
-// air, and counts the random draws and the bullets it makes.
-ScriptFrame RunScriptAt(boss& B, float t) {
-    i = 0;
-    B.timer = t;
-    B.timerInt = static_cast<int>(t);
-    for (bullet& p : Pati) p.alive = 0;
-    aAMMUS = 0;
-    MULTIBULLET = 1;
-    DrawCounter d;
-    boss_script_king_crimson();
-    return {d.Count(), aAMMUS};
-}
+ScriptFrame RunScriptAt(boss& B, float t) { return boss_test::RunScriptAt(B, t, boss_script_king_crimson); }
 
 }  // namespace
 
@@ -167,33 +133,15 @@ TEST(KingCrimson, ThresholdsAtTheirBoundaries) {
         if (c.phaseFrames >= 0) B.phaseFrames = c.phaseFrames;
         const int scoreBefore = SCORE;
         StepSafely(s);
-        EXPECT_EQ(B.phase, c.wantPhase);
-        EXPECT_EQ(B.hp, c.wantHp);
-        EXPECT_EQ(B.deathFrames > 0, c.wantDying);
-        EXPECT_EQ(B.timedOut == 1, c.wantTimedOut);
+        boss_test::ExpectOutcome(B, c.wantPhase, c.wantHp, c.wantDying, c.wantTimedOut);
         if (c.wantPhase != c.phase) {
             EXPECT_EQ(B.timer, 0);
             EXPECT_EQ(B.var[1], 0);
             EXPECT_EQ(B.phaseFrames, 1);
-            const int paid = SCORE - scoreBefore;
-            if (c.bonus == 0) {
-                EXPECT_EQ(paid, 0);
-            } else {
-                EXPECT_EQ(paid % c.bonus, 0);
-                EXPECT_GE(paid, c.bonus);
-                EXPECT_LE(paid, 10 * c.bonus);
-            }
+            boss_test::ExpectBonus(SCORE - scoreBefore, c.bonus);
         }
-        if (c.wantDying) {
-            const int paid = SCORE - scoreBefore;
-            EXPECT_EQ(paid % 25000, 0);
-            EXPECT_GE(paid, 25000);
-        }
-        if (c.wantTimedOut) {
-            StepSafely(s);
-            EXPECT_GT(B.deathFrames, 0);
-            EXPECT_EQ(SCORE, scoreBefore);
-        }
+        if (c.wantDying) boss_test::ExpectMultipleOf(SCORE - scoreBefore, 25000, false);
+        if (c.wantTimedOut) boss_test::ExpectTimedOutDefeat(s, B, scoreBefore);
     }
 }
 

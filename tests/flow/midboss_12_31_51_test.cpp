@@ -15,6 +15,7 @@
 #include "core/globals.h"
 #include "core/map.h"
 #include "core/pools.h"
+#include "boss_test_support.h"
 #include "flow/bosses/boss_dispatch.h"
 #include "flow/session.h"
 #include "flow_fixture.h"
@@ -22,8 +23,9 @@
 
 namespace {
 
-// A stage clock no stage-1 rule fires on: the test's boss is the only thing the scripts add.
-constexpr int kQuietClock = 100000;
+using boss_test::kQuietClock;
+using boss_test::LiveBullets;
+using boss_test::Multiple;
 
 void Step(HeadlessSession& s, const SessionInput& in = SessionInput{}) {
     Player.invulnTimer = 1000;
@@ -46,22 +48,11 @@ void RunUntil(HeadlessSession& s, const boss& B, float timer, int phase = 0) {
     }
 }
 
-int LiveBullets() {
-    int n = 0;
-    for (int k = 0; k <= PATI_LIMIT; ++k) n += Pati[k].alive ? 1 : 0;
-    return n;
-}
-
 // Bullets fired since the bullet cursor stood at `cursor`.
 int FiredSince(int cursor) { return (aAMMUS - cursor + PATI_LIMIT + 1) % (PATI_LIMIT + 1); }
 
 // Runs the script of slot 0 once, outside the boss loop.
-void RunScript() {
-    i = 0;
-    RunBossScript();
-}
-
-int Multiple(int paid, int unit) { return paid % unit == 0 ? paid / unit : -1; }
+void RunScript() { boss_test::RunScriptOf(0); }
 
 }  // namespace
 

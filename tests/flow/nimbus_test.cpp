@@ -3,6 +3,7 @@
 // attacks, and a damaged run to its defeat.
 #include <gtest/gtest.h>
 
+#include "boss_test_support.h"
 #include "combat/boss.h"
 #include "combat/bullet.h"
 #include "combat/player.h"
@@ -14,23 +15,11 @@
 #include "support/draws.h"
 
 namespace {
-// The ship never dies in these runs: only the test changes the boss unless it shoots.
-void StepSafely(HeadlessSession& s, int frames = 1, bool shoot = false) {
-    SessionInput in;
-    in.shoot = shoot;
-    for (int k = 0; k < frames && s.InGame(); ++k) {
-        Player.invulnTimer = 1000;
-        s.Step(in);
-    }
-}
+using boss_test::LiveBullets;
+using boss_test::StepSafely;
 
 // A game with NIMBUS spawned at once (slot 0), run until the boss timer reaches `timer`.
-boss& StartWithNimbus(HeadlessSession& s, float timer) {
-    s.Start(GameSetup{1, 1, 0});
-    SpawnBoss(BOSS_NIMBUS);
-    while (s.InGame() && Pomo[0].timer < timer) StepSafely(s);
-    return Pomo[0];
-}
+boss& StartWithNimbus(HeadlessSession& s, float timer) { return boss_test::SpawnAndRunTo(s, BOSS_NIMBUS, timer); }
 
 // Shoots off both wings: they go on the next frame, the middle section a frame later, and phase 2 starts on
 // the frame after that.
@@ -47,12 +36,6 @@ boss& StartInWreckPhase(HeadlessSession& s, int phase) {
     B.hp = 5000;
     StepSafely(s);
     return B;
-}
-
-int LiveBullets() {
-    int n = 0;
-    for (int k = 0; k <= PATI_LIMIT; ++k) n += Pati[k].alive == 1;
-    return n;
 }
 
 // One call of the script on slot 0 with no enemy bullet alive (so that no cancelled bullet makes a spark).
@@ -193,31 +176,19 @@ TEST(Nimbus, ThresholdsAtTheirBoundaries) {
         if (c.phaseFrames >= 0) B.phaseFrames = c.phaseFrames;
         const int scoreBefore = SCORE;
         StepSafely(s);
-        EXPECT_EQ(B.phase, c.wantPhase);
-        EXPECT_EQ(B.hp, c.wantHp);
+        boss_test::ExpectOutcome(B, c.wantPhase, c.wantHp, c.wantDying, c.wantTimedOut);
         EXPECT_EQ(B.killScore, c.wantKillScore);
-        EXPECT_EQ(B.deathFrames > 0, c.wantDying);
-        EXPECT_EQ(B.timedOut == 1, c.wantTimedOut);
         if (c.wantPhase != c.phase) {
             EXPECT_EQ(B.damageMode, DAMAGE_ARMORED) << "the wreck starts armoured";
             const int paid = SCORE - scoreBefore, bonus = c.phase == 1 ? 5000 : 7000;
             if (c.phaseFrames < 0) {
-                EXPECT_EQ(paid % bonus, 0);
-                EXPECT_GE(paid, bonus);
+                boss_test::ExpectMultipleOf(paid, bonus, false);
             } else {
                 EXPECT_EQ(paid, 0);
             }
         }
-        if (c.wantDying) {
-            const int paid = SCORE - scoreBefore;
-            EXPECT_EQ(paid % c.wantKillScore, 0);
-            EXPECT_GE(paid, c.wantKillScore);
-        }
-        if (c.wantTimedOut) {
-            StepSafely(s);
-            EXPECT_GT(B.deathFrames, 0);
-            EXPECT_EQ(SCORE, scoreBefore);
-        }
+        if (c.wantDying) boss_test::ExpectMultipleOf(SCORE - scoreBefore, c.wantKillScore, false);
+        if (c.wantTimedOut) boss_test::ExpectTimedOutDefeat(s, B, scoreBefore);
     }
 }
 

@@ -3,6 +3,7 @@
 // the random draws and volleys its attacks make, and a run that shoots it down.
 #include <gtest/gtest.h>
 
+#include "boss_test_support.h"
 #include "combat/boss.h"
 #include "combat/bullet.h"
 #include "combat/laser.h"
@@ -16,55 +17,21 @@
 
 namespace {
 
+using boss_test::ScriptFrame;
+using boss_test::StepSafely;
+
 constexpr int kLeftGun = 14, kRightGun = 15, kLeftPod = 8, kRightPod = 9, kHatch = 16, kLeftFlap = 17,
               kTurret = 19;
 
-void StepSafely(HeadlessSession& s, int frames = 1, bool shoot = false) {
-    SessionInput in;
-    in.shoot = shoot;
-    for (int k = 0; k < frames && s.InGame(); ++k) {
-        Player.invulnTimer = 1000;
-        s.Step(in);
-    }
-}
-
 // A stage-1 game long past its own spawns, with PIPESPIDER just spawned in slot 0.
-boss& StartWithPipespider(HeadlessSession& s) {
-    s.Start(GameSetup{1, 1, 0});
-    Stage.clock = 100000;
-    SpawnBoss(BOSS_PIPESPIDER);
-    return Pomo[0];
-}
+boss& StartWithPipespider(HeadlessSession& s) { return boss_test::StartWithBoss(s, BOSS_PIPESPIDER); }
 
 // Runs until the boss is in `phase` with its timer at `timer` or past it, breaking earlier phases by damage.
 boss& RunTo(HeadlessSession& s, int phase, float timer) {
-    boss& B = StartWithPipespider(s);
-    while (s.InGame() && B.alive && (B.phase < phase || B.timer < timer)) {
-        if (B.phase == 2 && phase > 2) B.hp = 12000;
-        if (B.phase == 3 && phase > 3) B.hp = 4000;
-        StepSafely(s);
-    }
-    return B;
+    return boss_test::RunToPhase(s, StartWithPipespider(s), phase, timer, 12000, 4000);
 }
 
-struct ScriptFrame {
-    int draws = 0;
-    int bullets = 0;
-};
-
-// Runs the script alone (no boss loop, no other updates) for one frame at timer t, with no enemy bullet in the
-// air, and counts the random draws and the bullets it makes.
-ScriptFrame RunScriptAt(boss& B, float t) {
-    i = 0;
-    B.timer = t;
-    B.timerInt = static_cast<int>(t);
-    for (bullet& p : Pati) p.alive = 0;
-    aAMMUS = 0;
-    MULTIBULLET = 1;
-    DrawCounter d;
-    boss_script_pipespider();
-    return {d.Count(), aAMMUS};
-}
+ScriptFrame RunScriptAt(boss& B, float t) { return boss_test::RunScriptAt(B, t, boss_script_pipespider); }
 
 }  // namespace
 
@@ -153,16 +120,11 @@ TEST(Pipespider, ThresholdsAtTheirBoundaries) {
         if (c.phaseFrames >= 0) B.phaseFrames = c.phaseFrames;
         const int scoreBefore = SCORE;
         StepSafely(s);
-        EXPECT_EQ(B.phase, c.wantPhase);
-        EXPECT_EQ(B.hp, c.wantHp);
-        EXPECT_EQ(B.deathFrames > 0, c.wantDying);
-        EXPECT_EQ(B.timedOut == 1, c.wantTimedOut);
+        boss_test::ExpectOutcome(B, c.wantPhase, c.wantHp, c.wantDying, c.wantTimedOut);
         const int paid = SCORE - scoreBefore;
         const int unit = c.wantDying ? 30000 : 7000;
         if (c.paid) {
-            EXPECT_EQ(paid % unit, 0);
-            EXPECT_GE(paid, unit);
-            EXPECT_LE(paid, 10 * unit);
+            boss_test::ExpectMultipleOf(paid, unit);
         } else if (c.wantPhase != c.phase) {
             EXPECT_EQ(paid, 0);
         }
@@ -170,11 +132,7 @@ TEST(Pipespider, ThresholdsAtTheirBoundaries) {
             EXPECT_EQ(B.timer, 0);
             EXPECT_EQ(B.phaseFrames, 1);
         }
-        if (c.wantTimedOut) {
-            StepSafely(s);
-            EXPECT_GT(B.deathFrames, 0);
-            EXPECT_EQ(SCORE, scoreBefore);
-        }
+        if (c.wantTimedOut) boss_test::ExpectTimedOutDefeat(s, B, scoreBefore);
     }
 }
 

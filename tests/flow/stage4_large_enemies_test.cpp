@@ -14,6 +14,7 @@
 #include "core/globals.h"
 #include "core/pools.h"
 #include "core/random.h"
+#include "boss_test_support.h"
 #include "flow/bosses/boss_dispatch.h"
 #include "flow/session.h"
 #include "flow_fixture.h"
@@ -21,8 +22,9 @@
 
 namespace {
 
-// A stage clock no stage-1 rule fires on: the test's boss is the only thing the scripts add.
-constexpr int kQuietClock = 100000;
+using boss_test::kQuietClock;
+using boss_test::Multiple;
+using boss_test::RunScriptOf;
 
 void Step(HeadlessSession& s, const SessionInput& in = SessionInput{}) {
     Player.invulnTimer = 1000;
@@ -35,14 +37,6 @@ void StartWith(HeadlessSession& s, std::initializer_list<int> spawns) {
     s.Start(GameSetup{1, 1, 0});
     for (int k : spawns) SpawnBoss(k);
 }
-
-// Runs the script of slot `slot` once, outside the boss loop.
-void RunScript(int slot) {
-    i = slot;
-    RunBossScript();
-}
-
-int Multiple(int paid, int unit) { return paid % unit == 0 ? paid / unit : -1; }
 
 }  // namespace
 
@@ -267,7 +261,7 @@ TEST(Stage4LargeEnemies, ChargedBlast) {
         B.var[7] = 189;
         const float sink = B.var[5];
         DrawCounter draws;
-        RunScript(0);
+        RunScriptOf(0);
         EXPECT_EQ(draws.Count(), 270);
         EXPECT_EQ(Player.dying, c.killed);
         EXPECT_EQ(B.var[5], sink + 1);
@@ -287,7 +281,7 @@ TEST(Stage4LargeEnemies, OrbiterPlatformPatternDraws) {
     for (int n = 0; n < 50; ++n) Step(s);
     {
         DrawCounter draws;
-        RunScript(0);
+        RunScriptOf(0);
         EXPECT_EQ(draws.Count(), 1) << "t < 100";
         EXPECT_EQ(B.var[1], 1);
     }
@@ -310,7 +304,7 @@ TEST(Stage4LargeEnemies, OrbiterPlatformPatternDraws) {
         B.var[1] = static_cast<float>(lengths[old] + 1);
         B.timer = 150;
         DrawCounter draws;
-        RunScript(0);
+        RunScriptOf(0);
         EXPECT_EQ(draws.Count(), expected) << "trial " << trial;
         EXPECT_GE(B.var[2], 1);
         EXPECT_LE(B.var[2], 5);
@@ -348,7 +342,7 @@ TEST(Stage4LargeEnemies, DeathRoutineDraws) {
         B.deathLength = c.deathLength;
         const float y = B.core.sprite.GetPosition().y;
         DrawCounter draws;
-        RunScript(0);
+        RunScriptOf(0);
         EXPECT_EQ(draws.Count(), c.draws);
         if (c.kind <= MIDBOSS_44) { EXPECT_FLOAT_EQ(B.core.sprite.GetPosition().y, y + B.var[5] - 0.04f) << "it sinks"; }
     }

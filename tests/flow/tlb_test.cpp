@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "boss_test_support.h"
 #include "combat/boss.h"
 #include "combat/bullet.h"
 #include "combat/effects.h"
@@ -19,19 +20,9 @@
 #include "support/draws.h"
 
 namespace {
-// The ship never dies in these runs and never shoots: only the test changes the boss.
-void StepSafely(HeadlessSession& s, int frames = 1) {
-    for (int k = 0; k < frames && s.InGame(); ++k) {
-        Player.invulnTimer = 1000;
-        s.Step(SessionInput{});
-    }
-}
-
-int SlotOf(int kind) {
-    for (int k = 0; k < 6; ++k)
-        if (Pomo[k].alive == 1 && Pomo[k].kind == kind) return k;
-    return -1;
-}
+using boss_test::ClearEffects;
+using boss_test::SlotOf;
+using boss_test::StepSafely;
 
 // A boss practice of the last stage in which the hidden boss comes in place of the practice boss, at clock 150;
 // returned after its first frame.
@@ -54,13 +45,6 @@ boss& RunToPhase(HeadlessSession& s, int phase) {
         StepSafely(s);
     }
     return B;
-}
-
-void ClearEffects() {
-    for (auto& b : Pati) b.alive = 0;
-    for (auto& p : Particle) p.alive = 0;
-    for (auto& e : Emitter) e.alive = 0;
-    for (auto& e : BEmitter) e.alive = 0;
 }
 }  // namespace
 
@@ -154,22 +138,9 @@ TEST(Tlb, ThresholdsAtTheirBoundaries) {
         const int scoreBefore = SCORE;
         StepSafely(s);
         const int paid = SCORE - scoreBefore;
-        EXPECT_EQ(B.phase, c.wantPhase);
-        EXPECT_EQ(B.hp, c.wantHp);
-        EXPECT_EQ(B.deathFrames > 0, c.wantDying);
-        EXPECT_EQ(B.timedOut == 1, c.wantTimedOut);
-        if (c.wantBonus == 0) {
-            EXPECT_EQ(paid, 0);
-        } else {
-            EXPECT_EQ(paid % c.wantBonus, 0);
-            EXPECT_GE(paid, c.wantBonus);
-            EXPECT_LE(paid, 10 * c.wantBonus);
-        }
-        if (c.wantTimedOut) {
-            StepSafely(s);
-            EXPECT_GT(B.deathFrames, 0);
-            EXPECT_EQ(SCORE, scoreBefore) << "a timed-out defeat pays nothing";
-        }
+        boss_test::ExpectOutcome(B, c.wantPhase, c.wantHp, c.wantDying, c.wantTimedOut);
+        boss_test::ExpectBonus(paid, c.wantBonus);
+        if (c.wantTimedOut) boss_test::ExpectTimedOutDefeat(s, B, scoreBefore);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "boss_test_support.h"
 #include "combat/boss.h"
 #include "combat/laser.h"
 #include "combat/player.h"
@@ -13,21 +14,10 @@
 #include "flow_fixture.h"
 
 namespace {
-// The ship never dies in these runs and never shoots: only the test changes the boss.
-void StepSafely(HeadlessSession& s, int frames = 1) {
-    for (int k = 0; k < frames && s.InGame(); ++k) {
-        Player.invulnTimer = 1000;
-        s.Step(SessionInput{});
-    }
-}
+using boss_test::StepSafely;
 
 // A game with UKKO spawned at once (slot 0), run until the boss timer reaches `timer`.
-boss& StartWithUkko(HeadlessSession& s, float timer) {
-    s.Start(GameSetup{1, 1, 0});
-    SpawnBoss(BOSS_UKKO);
-    while (s.InGame() && Pomo[0].timer < timer) StepSafely(s);
-    return Pomo[0];
-}
+boss& StartWithUkko(HeadlessSession& s, float timer) { return boss_test::SpawnAndRunTo(s, BOSS_UKKO, timer); }
 
 // Breaks phase 1 and runs phase 2 until its timer reaches `timer`.
 boss& StartInPhaseTwo(HeadlessSession& s, float timer) {
@@ -127,34 +117,15 @@ TEST(Ukko, ThresholdsAtTheirBoundaries) {
         if (c.phaseFrames >= 0) B.phaseFrames = c.phaseFrames;
         const int scoreBefore = SCORE;
         StepSafely(s);
-        EXPECT_EQ(B.phase, c.wantPhase);
-        EXPECT_EQ(B.hp, c.wantHp);
-        EXPECT_EQ(B.deathFrames > 0, c.wantDying);
-        EXPECT_EQ(B.timedOut == 1, c.wantTimedOut);
+        boss_test::ExpectOutcome(B, c.wantPhase, c.wantHp, c.wantDying, c.wantTimedOut);
         if (c.phase == 1 && c.wantPhase == 2) {
             EXPECT_EQ(B.part[6].alive, 0);
             EXPECT_EQ(B.var[5], -149) << "phase 2 runs in the frame of the break";
             // 3000 times the multiplier (1..10), or nothing when the phase ran out of time.
-            const int paid = SCORE - scoreBefore;
-            if (c.phaseFrames < 0) {
-                EXPECT_EQ(paid % 3000, 0);
-                EXPECT_GE(paid, 3000);
-                EXPECT_LE(paid, 30000);
-            } else {
-                EXPECT_EQ(paid, 0);
-            }
+            boss_test::ExpectBonus(SCORE - scoreBefore, c.phaseFrames < 0 ? 3000 : 0);
         }
-        if (c.wantDying) {
-            const int paid = SCORE - scoreBefore;
-            EXPECT_EQ(paid % 12000, 0);
-            EXPECT_GE(paid, 12000);
-        }
-        if (c.wantTimedOut) {
-            // The defeat follows on the next frame, with nothing paid.
-            StepSafely(s);
-            EXPECT_GT(B.deathFrames, 0);
-            EXPECT_EQ(SCORE, scoreBefore);
-        }
+        if (c.wantDying) boss_test::ExpectMultipleOf(SCORE - scoreBefore, 12000, false);
+        if (c.wantTimedOut) boss_test::ExpectTimedOutDefeat(s, B, scoreBefore);
     }
 }
 

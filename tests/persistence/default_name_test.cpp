@@ -31,16 +31,10 @@ void Set(const NameState& s) {
     stored_default_names = s.stored;
 }
 
-class DefaultNameFile : public ::testing::Test {
+class DefaultNameFile : public GlobalsFileTest<NameState, Current, Set> {
 protected:
-    NameState saved = Current();
-    TempFolder dir;
-    void TearDown() override { Set(saved); }
     NameState LoadFrom(std::optional<std::string> bytes) {
-        if (bytes) WriteBytes(dir / "default_name.txt", *bytes);
-        Set({7, 7, 7, true, true});
-        Load_names_data(dir.path);
-        return Current();
+        return Load("default_name.txt", bytes, {7, 7, 7, true, true}, Load_names_data);
     }
 };
 

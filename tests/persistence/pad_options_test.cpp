@@ -36,16 +36,10 @@ void Set(const Pad& p) {
     POVenabled = p.pov;
 }
 
-class PadFile : public ::testing::Test {
+class PadFile : public GlobalsFileTest<Pad, Current, Set> {
 protected:
-    Pad saved = Current();
-    TempFolder dir;
-    void TearDown() override { Set(saved); }
     Pad LoadFrom(std::optional<std::string> bytes) {
-        if (bytes) WriteBytes(dir / "pad.txt", *bytes);
-        Set({true, -7, -7, -7, -7, -7, -7, true});
-        Load_pad_data(dir.path);
-        return Current();
+        return Load("pad.txt", bytes, {true, -7, -7, -7, -7, -7, -7, true}, Load_pad_data);
     }
 };
 

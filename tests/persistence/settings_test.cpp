@@ -43,21 +43,16 @@ std::ostream& operator<<(std::ostream& os, const Settings& s) {
 }
 
 // Puts back what a test changed.
-class SettingsFile : public ::testing::Test {
+class SettingsFile : public GlobalsFileTest<Settings, Current, Set> {
 protected:
-    Settings saved = Current();
     bool savedOld = opt_fullscreen_old;
-    TempFolder dir;
     void TearDown() override {
-        Set(saved);
+        GlobalsFileTest::TearDown();
         opt_fullscreen_old = savedOld;
     }
     // Loads from a file of these bytes (none: no file) after scrambling the globals.
     Settings LoadFrom(std::optional<std::string> bytes) {
-        if (bytes) WriteBytes(dir / "settings.dat", *bytes);
-        Set({-9, -9, true, true, -9, -9, false, false, -9, -9});
-        Load_settings_data(dir.path);
-        return Current();
+        return Load("settings.dat", bytes, {-9, -9, true, true, -9, -9, false, false, -9, -9}, Load_settings_data);
     }
 };
 

@@ -1,9 +1,13 @@
 #pragma once
-// A fresh folder under the system temp folder for one test, removed again afterwards, and whole-file helpers.
+// A fresh folder under the system temp folder for one test, removed again afterwards, whole-file helpers, and a
+// fixture for files that load into globals.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 struct TempFolder {
@@ -39,3 +43,22 @@ inline std::string WithCrlf(const std::string& text) {
     }
     return out;
 }
+
+// A fixture for a file that loads into globals. `State` is those globals as one value, read by `Current` and
+// written by `Set`; they are put back after each test, and every load starts from scrambled values so that a
+// value the file leaves alone shows.
+template <class State, State (*Current)(), void (*Set)(const State&)>
+class GlobalsFileTest : public ::testing::Test {
+protected:
+    State saved = Current();
+    TempFolder dir;
+    void TearDown() override { Set(saved); }
+    // Writes `bytes` as the file `name` (none: no file), scrambles the globals, loads the folder and returns them.
+    State Load(const std::string& name, const std::optional<std::string>& bytes, const State& scrambled,
+               void (*load)(const std::string&)) {
+        if (bytes) WriteBytes(dir / name, *bytes);
+        Set(scrambled);
+        load(dir.path);
+        return Current();
+    }
+};

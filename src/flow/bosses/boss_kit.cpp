@@ -9,20 +9,13 @@
 #include "core/audio.h"
 #include "core/random.h"
 #include "core/texts.h"
+#include "flow/game_frame.h"
 
 namespace {
 
 Vec2f ShipPos() { return Player.sprite.GetPosition(); }
 Vec2f HitBoxPos() { return ThisBoss().hitBox.sprite.GetPosition(); }
 Vec2f CorePos() { return ThisBoss().core.sprite.GetPosition(); }
-
-void UpdateLastBossFlag() {
-    if (Novicemode)
-        tlbEnabled = false;
-    else if (SCORE > 9999999)
-        tlbEnabled = true;
-    if (SHINUGAYOI) tlbEnabled = true;
-}
 
 }  // namespace
 

@@ -401,16 +401,8 @@ void LeftBatteryAttacks() {
 }
 
 void PhaseTwo() {
-    boss& B = ThisBoss();
     PhaseTwoOpening();
-    // A battery that is blowing up fires no more.
-    if (B.part[kLeftBattery].hp >= 0) LeftBatteryAttacks();
-    if (B.part[kLeftBattery].alive == 0) {
-        B.phase = 3;
-        B.timer = 0;
-        B.phaseFrames = 0;
-    }
-    if (B.timer > 2380) B.timer = 390;
+    KeyPartPhase(kLeftBattery, LeftBatteryAttacks, 3, 2380, 390);
 }
 
 // ---- Phase 3: the right battery ----------------------------------------------------------------------------
@@ -511,16 +503,7 @@ void RightBatteryAttacks() {
     if (t > 870 && t < 1000) FireBatteryBeams(kRightBattery, 880, 960);
 }
 
-void PhaseThree() {
-    boss& B = ThisBoss();
-    if (B.part[kRightBattery].hp >= 0) RightBatteryAttacks();
-    if (B.part[kRightBattery].alive == 0) {
-        B.phase = 4;
-        B.timer = 0;
-        B.phaseFrames = 0;
-    }
-    if (B.timer > 2380) B.timer = 390;
-}
+void PhaseThree() { KeyPartPhase(kRightBattery, RightBatteryAttacks, 4, 2380, 390); }
 
 }  // namespace
 

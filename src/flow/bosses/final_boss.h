@@ -32,6 +32,11 @@ inline Pt PosOf(const Bpart& p) {
 // A part's facing: its sprite's rotation (0..360).
 inline float Facing(const Bpart& p) { return p.sprite.GetRotation(); }
 
+// A phase fought around the key part `key`: its attacks while the part stands (a part that is blowing up fires
+// no more), the move to `nextPhase` once the part is gone, and the attack cycle looping from past `loopEnd`
+// back to `loopTo`.
+void KeyPartPhase(int key, void (*attacks)(), int nextPhase, float loopEnd, float loopTo);
+
 // Phases 4, 5 (with its break into phase 6) and 6, run while the boss fights.
 void PhaseFour();
 void PhaseFive();

@@ -286,17 +286,18 @@ constexpr KeyPart kKeyParts[] = {
 
 }  // namespace
 
-void PhaseFour() {
+void KeyPartPhase(int key, void (*attacks)(), int nextPhase, float loopEnd, float loopTo) {
     boss& B = ThisBoss();
-    // A section that is blowing up fires no more.
-    if (B.part[kRear].hp >= 0) RearAttacks();
-    if (B.part[kRear].alive == 0) {
-        B.phase = 5;
+    if (B.part[key].hp >= 0) attacks();
+    if (B.part[key].alive == 0) {
+        B.phase = nextPhase;
         B.timer = 0;
         B.phaseFrames = 0;
     }
-    if (B.timer > 2700) B.timer = 300;
+    if (B.timer > loopEnd) B.timer = loopTo;
 }
+
+void PhaseFour() { KeyPartPhase(kRear, RearAttacks, 5, 2700, 300); }
 
 void PhaseFive() {
     boss& B = ThisBoss();

@@ -70,3 +70,11 @@ void ClosingBursts(int life) {
         BossBurst(static_cast<int>(c.x + dx), static_cast<int>(c.y + dy), life, 2);
     }
 }
+
+void WhiteClosingBlast(int life) {
+    whitescreen = 255;
+    const Vec2f h = ThisBoss().hitBox.sprite.GetPosition();
+    CreateParticle(static_cast<int>(h.x), static_cast<int>(h.y), 0, 0, 18, PARTICLE_RING, 1.0f);
+    CameraShakeIntensity[0] = 10;
+    ClosingBursts(life);
+}

@@ -32,3 +32,6 @@ void RunSinkingDeath(const SinkingDeath& d);
 // The last-frame blast of kinds 45, 47 and 48 after their own opening: a shrapnel emitter at the hit box, then
 // 31 bursts of the given life over the core (+-160 across, +-350 along; the y offset drawn first).
 void ClosingBursts(int life);
+// The whole last-frame blast of kinds 45 and 47: a white flash, a PARTICLE_RING (life 18) at the hit box, a
+// shake of 10, then the closing bursts of the given life.
+void WhiteClosingBlast(int life);

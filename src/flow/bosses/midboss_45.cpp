@@ -76,11 +76,7 @@ void Dying() {
     const double t = B.timer;
     B.MoveTo(static_cast<int>(B.var[7] + 20 * std::sin(t / 50)), static_cast<int>(t - B.var[6]), 60);
     if (!DeathSequenceEnds()) return;
-    whitescreen = 255;
-    const Vec2f h = B.hitBox.sprite.GetPosition();
-    CreateParticle(static_cast<int>(h.x), static_cast<int>(h.y), 0, 0, 18, PARTICLE_RING, 1.0f);
-    CameraShakeIntensity[0] = 10;
-    ClosingBursts(8);
+    WhiteClosingBlast(8);
 }
 
 }  // namespace

@@ -116,11 +116,7 @@ void Dying() {
     // Slides back to the middle and sinks.
     B.MoveTo(400, static_cast<int>(200 + 2 * B.deathFrames), 20);
     if (!DeathSequenceEnds()) return;
-    whitescreen = 255;
-    const Vec2f h = B.hitBox.sprite.GetPosition();
-    CreateParticle(static_cast<int>(h.x), static_cast<int>(h.y), 0, 0, 18, PARTICLE_RING, 1.0f);
-    CameraShakeIntensity[0] = 10;
-    ClosingBursts(16);
+    WhiteClosingBlast(16);
 }
 
 }  // namespace
