@@ -47,10 +47,24 @@ private:
     fs::path old_;
 };
 
-// Runs the built generator into `dir`; true when it reported a complete tree.
+// Runs the built generator once per build folder (kept in TYRN_BINARY_DIR/testdata) and copies that tree
+// into `dir`; true when the generator reported a complete tree. Test processes run in parallel: each generates
+// into a folder of its own and the first to finish publishes it by renaming.
 inline bool RunDatagen(const fs::path& dir) {
-    const std::string cmd = std::string("\"") + TYRN_BINARY_DIR + "/datagen\" \"" + dir.string() + "\" 2>/dev/null";
-    return std::system(cmd.c_str()) == 0 && fs::exists(dir / ".complete");
+    const fs::path cache = fs::path(TYRN_BINARY_DIR) / "testdata";
+    std::error_code ec;
+    if (!fs::exists(cache / ".complete")) {
+        std::random_device rd;
+        const fs::path mine = fs::path(TYRN_BINARY_DIR) / ("testdata-" + std::to_string(getpid()) + "-" + std::to_string(rd()));
+        const std::string cmd = std::string("\"") + TYRN_BINARY_DIR + "/datagen\" \"" + mine.string() + "\" >/dev/null 2>&1";
+        const bool ok = std::system(cmd.c_str()) == 0 && fs::exists(mine / ".complete");
+        if (ok) fs::rename(mine, cache, ec);
+        fs::remove_all(mine, ec);
+        if (!fs::exists(cache / ".complete")) return false;
+    }
+    fs::create_directories(dir.parent_path(), ec);
+    fs::copy(cache, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    return !ec && fs::exists(dir / ".complete");
 }
 
 }  // namespace data_support
