@@ -58,8 +58,9 @@ void DrawRankMeter(DrawTarget& target) {
     const int c = int(220 + 25 * std::sin(std::floor(menuClock) / (50 - 44 * f)));
     RankmeterSpr.SetColor(Color(255, c, c, 255));
     float x = 400;
-    if (f > 0.5) {
-        // The meter trembles once the rank is past half way.
+    // The meter trembles once the rank is past half way; not in the frame that has just started the game, whose
+    // first frame must see the freshly seeded generator plus the start's own draws only.
+    if (f > 0.5 && onmenu) {
         const float tremble = Random(float(-2 * f * f), float(2 * f * f));
         x = 400 + tremble;
     }

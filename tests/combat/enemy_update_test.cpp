@@ -108,6 +108,49 @@ TEST_F(EnemyField, OverlappingShotsAllHitButTheKillScoresOnce) {
     EXPECT_EQ(SCORE, 4000);
 }
 
+// Each hit draws r first; a third of them then draw the spark's angle and speed, in that order. The spark
+// and the impact particle come in that order too; a flame spark leaves no impact.
+TEST_F(EnemyField, ShotHitDrawsSparkThenImpact) {
+    bool seen[2][2] = {};  // [flame][spark]
+    for (std::uint32_t seed = 1; seed < 40; ++seed) {
+        for (int flame = 0; flame < 2; ++flame) {
+            ResetAllPools();
+            aPARTICLE = aENEMY = 0;
+            const int slot = Spawn(ENEMY5, 400, 300, 100, 1);
+            const int shot = Shot(403, 302, 1, flame ? SHOT_FLAME : SHOT_MAIN);
+            random_state = seed * 7919u;
+            const std::uint32_t before = random_state;
+            const int r = ftoi(Random(0, 100));
+            const float angle = Random(0, 360);
+            const float speed = Random(2, 22);
+            random_state = before;
+            update_enemies();
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " flame " << flame << " r " << r);
+            ASSERT_EQ(fPati[shot].alive, 0);
+            const bool spark = r % 3 == 0;
+            seen[flame][spark] = true;
+            int n = 0;
+            if (spark) {
+                EXPECT_EQ(Particle[n].type, PARTICLE_SPARK);
+                EXPECT_EQ(Particle[n].speed, float(ftoi(speed)));
+                EXPECT_EQ(Particle[n].angle, float(ftoi(angle)));
+                EXPECT_EQ(Particle[n].sprite.GetPosition().x, 403.f);
+                EXPECT_EQ(Particle[n].sprite.GetPosition().y, 302.f);
+                ++n;
+            }
+            if (!flame) {
+                EXPECT_EQ(Particle[n].type, PARTICLE_HIT);
+                EXPECT_EQ(Particle[n].speed, 5.f);
+                EXPECT_EQ(Particle[n].angle, 180.f);
+                ++n;
+            }
+            EXPECT_EQ(Particle[n].alive, 0);
+            EXPECT_FLOAT_EQ(vihu[slot].hp, flame ? 98.5f : 99.f);
+        }
+    }
+    EXPECT_TRUE(seen[0][0] && seen[0][1] && seen[1][0] && seen[1][1]);
+}
+
 TEST_F(EnemyField, EnemyAboveTheTopEdgeTakesTheBombButNoShots) {
     Ship(400, 500);
     const int high = Spawn(ENEMY5, 400, -32, 100, 1);  // Y == -(H/2)

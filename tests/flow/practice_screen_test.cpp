@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "flow/drawables.h"
 #include "screen_driver.h"
+#include "support/draws.h"
 
 namespace {
 const Color kLocked(122, 144, 160, 255);
@@ -109,4 +110,26 @@ TEST_F(PracticeScreen, ListIsKeptDuringTheStartAndCancelReturns) {
     Press(Key::X);
     EXPECT_EQ(menulayer, MENU_MAIN);
     EXPECT_EQ(menuCursor, MAIN_ITEM_PRACTICE);
+}
+
+// The run's first frame must start from the fresh seed plus the game start's own draws, whatever the rank meter
+// does in the menu frame that starts the game.
+TEST_F(PracticeScreen, GameStartFrameDrawsNothingBesidesTheStart) {
+    for (double rank : {0.0, 4000000.0, 9000000.0}) {
+        SCOPED_TRACE(::testing::Message() << "rank " << rank);
+        onmenu = true;
+        menudelay = 0;
+        PRACTISE = 0;
+        menuCursor = 6;
+        PRACTISE_RANK = rank;
+        Press(Key::Z);
+        ASSERT_EQ(PRACTISE, 1);
+        for (int f = 0; f < 40 && onmenu; ++f) Frame();
+        ASSERT_FALSE(onmenu);
+        const std::uint32_t reached = random_state;
+        random_state = 1;
+        DrawCounter fromSeed;
+        random_state = reached;
+        EXPECT_EQ(fromSeed.Count(5000), 2201);
+    }
 }
