@@ -1,6 +1,9 @@
 // Enemy bullets: firing, the per-frame pass, cancelling and drawing.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 
 #include "combat/bullet.h"
 #include "combat/bullet_kinds.h"
@@ -72,6 +75,29 @@ void GlowScale(const bullet& B, float& sx, float& sy) {
     }
 }
 
+// The heading's sine and cosine per slot, keyed by the heading's exact bits: most bullets keep their heading
+// for many frames. Every entry always holds the values of its own key (0 degrees to start with), so a stale
+// slot only costs a recomputation, never a wrong value.
+struct HeadingCache {
+    std::uint32_t key[PATI_SLOTS] = {};
+    float sin[PATI_SLOTS] = {};
+    float cos[PATI_SLOTS];
+    HeadingCache() { std::fill(std::begin(cos), std::end(cos), std::cos(0.f / DEG)); }
+};
+HeadingCache gHeading;
+
+void HeadingSinCos(int n, float heading, float& s, float& c) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &heading, sizeof bits);
+    if (bits != gHeading.key[n]) {
+        gHeading.key[n] = bits;
+        gHeading.sin[n] = std::sin(heading / DEG);
+        gHeading.cos[n] = std::cos(heading / DEG);
+    }
+    s = gHeading.sin[n];
+    c = gHeading.cos[n];
+}
+
 // Steps 3 to 9 of one live bullet that is still on the field and did not hit the ship. Bullets fired by
 // the kind's rule may land in slot n itself, so the slot is always reached through its index.
 void StepBullet(int n) {
@@ -86,7 +112,9 @@ void StepBullet(int n) {
         Pati[n].age += 1;
         float heading = Pati[n].angle;
         float speed = Pati[n].speed;
-        Pati[n].sprite.Move(std::sin(heading / DEG) * speed, std::cos(heading / DEG) * speed);
+        float s, c;
+        HeadingSinCos(n, heading, s, c);
+        Pati[n].sprite.Move(s * speed, c * speed);
 
         ApplyBulletKind(n);
 
@@ -175,8 +203,9 @@ void update_bullets() {
 
         if (Pati[n].delay < 0) {
             Vec2f ship = Player.sprite.GetPosition();
-            if (Distance2(p.x, p.y, ship.x, ship.y) <= float(Pati[n].radius) && Player.invulnTimer < 0 &&
-                !Player.dying) {
+            // The cheap ship tests first: the distance only matters to a ship that can be hit.
+            if (Player.invulnTimer < 0 && !Player.dying &&
+                Distance2(p.x, p.y, ship.x, ship.y) <= float(Pati[n].radius)) {
                 KILL_PLAYER();
                 Pati[n].alive = 0;
                 continue;
@@ -204,6 +233,23 @@ void BulletClear(int mode, int a, int b, int c, int /*d*/) {
 }
 
 void DrawBullets(DrawTarget& target, Sprite& glow) {
+    if (target.DiscardsDraws()) {
+        // Nothing is shown: only leave the glow sprite as the last glow drawn would have.
+        if (!BULLET_GLOW_ON) return;
+        for (int n = PATI_LIMIT; n >= 0; --n) {
+            const bullet& B = Pati[n];
+            if (B.alive != 1) continue;
+            float sx = 1, sy = 1;
+            GlowScale(B, sx, sy);
+            glow.SetSubRect(kGlowCells[std::clamp(bulletcolor, 0, 4)]);
+            glow.SetScale(sx, sy);
+            glow.SetRotation(B.sprite.GetRotation());
+            Vec2f p = B.sprite.GetPosition();
+            glow.SetPosition(p.x, p.y);
+            return;
+        }
+        return;
+    }
     if (BULLET_GLOW_ON) {
         const IntRect& cell = kGlowCells[std::clamp(bulletcolor, 0, 4)];
         for (int n = 0; n <= PATI_LIMIT; ++n) {

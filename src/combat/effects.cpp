@@ -287,6 +287,7 @@ void update_emitters() {
 }
 
 void DrawParticles(DrawTarget& target, int layer) {
+    if (target.DiscardsDraws()) return;  // a pure drawing pass
     for (int n = 0; n <= PARTICLE_LIMIT; ++n) {
         const ParticleClass& P = Particle[n];
         if (P.alive == 1 && P.layer == layer) target.Draw(P.sprite);

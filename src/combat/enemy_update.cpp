@@ -215,29 +215,63 @@ void BombStep(int slot, float X, float Y) {
 
 // A ground enemy inside a live ground structure is covered from shots.
 bool UnderCover(float X, float Y) {
-    bool covered = false;
-    for (i4 = 0; i4 < BOMBABLE_SLOTS; ++i4) {
-        const BombableClass& s = Bomb_target[i4];
+    // The walk leaves the shared counter where a full walk would.
+    i4 = BOMBABLE_SLOTS;
+    for (int k = 0; k < BOMBABLE_SLOTS; ++k) {
+        const BombableClass& s = Bomb_target[k];
         if (!s.alive) continue;
         const Vec2f p = s.sprite.GetPosition();
         const Vec2f size = s.sprite.GetSize();
         if (p.x - 0.5f * size.x < X && X < p.x + 0.5f * size.x && p.y - 0.5f * size.y < Y && Y < p.y + 0.5f * size.y)
-            covered = true;
+            return true;
     }
-    return covered;
+    return false;
+}
+
+// The flying shots in slot order, with their positions, taken when the enemy pass starts. Every enemy tests
+// every shot, so a compact list saves walking the whole pool each time. Nothing in the enemy pass moves a
+// shot; shots it removes are caught by the alive test at the hit; a shot fired meanwhile (the pool cursor
+// moves) retakes the list.
+struct ShotList {
+    int count = 0;
+    int cursor = 0;
+    int slot[FPATI_LIMIT + 1];
+    float x[FPATI_LIMIT + 1];
+    float y[FPATI_LIMIT + 1];
+};
+ShotList gShots;
+
+void TakeShotList() {
+    gShots.count = 0;
+    gShots.cursor = fAMMUS;
+    for (int k = 0; k <= FPATI_LIMIT; ++k) {
+        const fbullet& s = fPati[k];
+        if (s.alive != 1) continue;
+        const Vec2f p = s.sprite.GetPosition();
+        gShots.slot[gShots.count] = k;
+        gShots.x[gShots.count] = p.x;
+        gShots.y[gShots.count] = p.y;
+        ++gShots.count;
+    }
 }
 
 void ShotHits(int slot, float X, float Y) {
+    if (gShots.cursor != fAMMUS) TakeShotList();
     const float W = static_cast<float>(vihu[slot].frameW), H = static_cast<float>(vihu[slot].frameH);
-    for (i4 = 0; i4 <= FPATI_LIMIT; ++i4) {
-        fbullet& s = fPati[i4];
+    // The box is the same for every shot: nothing in the walk changes the enemy's size or divisor.
+    const float d = vihu[slot].hitDiv;
+    const float left = X - W / d, right = X + W / d, top = Y - H / d;
+    // The box reaches further below the enemy than above it.
+    const double bottom = Y + H / (0.8 * d);
+    i4 = FPATI_LIMIT + 1;  // where a walk with the shared counter would leave it
+    for (int j = 0; j < gShots.count; ++j) {
+        const float sx = gShots.x[j], sy = gShots.y[j];
+        // All four tests at once: a miss is the rule, and one branch mispredicts less than four.
+        const bool inside = (left < sx) & (sx < right) & (top < sy) & (static_cast<double>(sy) < bottom);
+        if (!inside) continue;
+        fbullet& s = fPati[gShots.slot[j]];
         if (s.alive != 1) continue;
         const Vec2f p = s.sprite.GetPosition();
-        const float d = vihu[slot].hitDiv;
-        // The box reaches further below the enemy than above it.
-        const bool inside = X - W / d < p.x && p.x < X + W / d && Y - H / d < p.y &&
-                            static_cast<double>(p.y) < Y + H / (0.8 * d);
-        if (!inside) continue;
 
         const int r = ftoi(Random(0, 100));
         if (r % 3 == 0) {
@@ -358,6 +392,7 @@ void UpdateEnemy(int slot) {
 }  // namespace
 
 void update_enemies() {
+    TakeShotList();
     for (int slot = 0; slot <= VIHU_WALK; ++slot)
         if (vihu[slot].alive == 1) UpdateEnemy(slot);
 }

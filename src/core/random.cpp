@@ -60,11 +60,6 @@ float Degreelize(float ang) {
     return r;
 }
 
-float Distance2(float x1, float y1, float x2, float y2) {
-    double dx = x2 - x1, dy = y2 - y1;
-    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
-}
-
 float line_dist(float x1, float y1, float x2, float y2, float px, float py) {
     float dx = x2 - x1, dy = y2 - y1;
     float len2 = dx * dx + dy * dy;
@@ -110,12 +105,5 @@ int SaturatingAtoi(const char* s) {
 
 int stoi(const std::string& text) { return SaturatingAtoi(text.c_str()); }
 float itof(int n) { return static_cast<float>(n); }
-
-int ftoi(float f) {
-    if (std::isnan(f)) return 0;
-    if (f >= 2147483648.0f) return INT_MAX;
-    if (f <= -2147483904.0f) return INT_MIN;
-    return static_cast<int>(f);
-}
 
 int btoi(bool flag) { return flag ? 1 : 0; }

@@ -1,5 +1,7 @@
 #pragma once
 // The game's one random generator and the shared math and conversion helpers.
+#include <climits>
+#include <cmath>
 #include <string>
 
 void setrandoms();
@@ -9,7 +11,11 @@ float GetAngle(int x1, int y1, int x2, int y2);
 float GetAngle_P(int x, int y);
 float Global_Angle(float angle);
 float Degreelize(float angle);
-float Distance2(float x1, float y1, float x2, float y2);
+// Inline: the entity passes call it for every pair they test.
+inline float Distance2(float x1, float y1, float x2, float y2) {
+    double dx = x2 - x1, dy = y2 - y1;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+}
 float line_dist(float x1, float y1, float x2, float y2, float px, float py);
 float LimitValue(float value, float low, float high);
 void ShakeScreen(int n);
@@ -19,7 +25,13 @@ std::string ftos(float f);
 // Call as ::stoi: std::stoi is found by argument lookup too.
 int stoi(const std::string& text);
 float itof(int n);
-int ftoi(float f);
+// Truncation toward zero that saturates at the int range (NaN gives 0). Inline: called on every hot path.
+inline int ftoi(float f) {
+    if (std::isnan(f)) return 0;
+    if (f >= 2147483648.0f) return INT_MAX;
+    if (f <= -2147483904.0f) return INT_MIN;
+    return static_cast<int>(f);
+}
 int btoi(bool flag);
 
 // atoi that saturates at the int range instead of overflowing; shared by every file reader.

@@ -89,12 +89,19 @@ void HitParts(boss& b) {
             Player.targetY = pos.y;
         }
 
-        for (i3 = 0; i3 <= FPATI_LIMIT; ++i3) {
-            fbullet& shot = fPati[i3];
+        // Nothing a hit does changes whether the piece can be hit or where its box lies, so both are settled
+        // once for the whole walk; the shared counter is left where the walk would leave it.
+        i3 = FPATI_LIMIT + 1;
+        const bool open = p.hittable && b.deathFrames < 0 && p.type != PART_NONE;
+        const Vec2f c = p.sprite.GetPosition();
+        const float hw = p.frameW / p.hitDiv;
+        const float hh = p.frameH / p.hitDiv;
+        const float left = c.x - hw, right = c.x + hw, top = c.y - hh, bottom = c.y + hh;
+        for (int k = 0; open && k <= FPATI_LIMIT; ++k) {
+            fbullet& shot = fPati[k];
             if (shot.alive != 1) continue;
-            if (!(p.hittable && b.deathFrames < 0 && p.type != PART_NONE)) continue;
             Vec2f s = shot.sprite.GetPosition();
-            if (!ShotInside(p, s)) continue;
+            if (!(s.x > left && s.x < right && s.y > top && s.y < bottom)) continue;
             shot.alive = 0;
             if (b.damageMode == DAMAGE_VULNERABLE) {
                 p.hitFlash = 5;

@@ -1,6 +1,10 @@
 // The beam lasers: scripts keep a slot armed frame by frame; this pass opens and closes each beam, kills the
 // ship on a firing one, and draws it. It draws from the generator (the flicker), so it runs headless too.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 
 #include "combat/effects.h"
 #include "combat/laser.h"
@@ -17,7 +21,18 @@ namespace {
 // How far the deadly part of a beam reaches from its origin.
 constexpr float kBeamReach = 900;
 
-void StepLaser(LaserClass& L, DrawTarget& target) {
+// Each slot's beam direction, keyed by the angle's exact bits: a beam mostly keeps its angle from frame to
+// frame. Every entry always holds the values of its own key (0 degrees to start with).
+struct DirectionCache {
+    std::uint32_t key[LASER_SLOTS] = {};
+    float sin[LASER_SLOTS] = {};
+    float cos[LASER_SLOTS];
+    DirectionCache() { std::fill(std::begin(cos), std::end(cos), std::cos(0.f / DEG)); }
+};
+DirectionCache gDirection;
+
+void StepLaser(int n, DrawTarget& target) {
+    LaserClass& L = Laser[n];
     L.alive = L.life > 0 ? 1 : 0;
     if (L.ramp < 0) L.ramp = 0;
     if (L.life > 10) L.life = 10;
@@ -37,8 +52,15 @@ void StepLaser(LaserClass& L, DrawTarget& target) {
         CreateParticle(static_cast<int>(L.x), static_cast<int>(L.y), 0, static_cast<int>(2 * aika), 10,
                        PARTICLE_LASER_FOCUS, 0.8f * L.width);
 
-    const float s = std::sin(L.angle / DEG);
-    const float c = std::cos(L.angle / DEG);
+    std::uint32_t bits;
+    std::memcpy(&bits, &L.angle, sizeof bits);
+    if (bits != gDirection.key[n]) {
+        gDirection.key[n] = bits;
+        gDirection.sin[n] = std::sin(L.angle / DEG);
+        gDirection.cos[n] = std::cos(L.angle / DEG);
+    }
+    const float s = gDirection.sin[n];
+    const float c = gDirection.cos[n];
     const Vec2f ship = Player.sprite.GetPosition();
     float d = line_dist(L.x, L.y, L.x + kBeamReach * s, L.y + kBeamReach * c, ship.x, ship.y);
     if (d < 20 * L.width && Player.invulnTimer < 0 && !Player.dying && L.mode == LASER_FIRING) KILL_PLAYER();
@@ -65,5 +87,5 @@ void StepLaser(LaserClass& L, DrawTarget& target) {
 }  // namespace
 
 void RunLasers(DrawTarget& target) {
-    for (int n = 0; n < LASER_USED; ++n) StepLaser(Laser[n], target);
+    for (int n = 0; n < LASER_USED; ++n) StepLaser(n, target);
 }

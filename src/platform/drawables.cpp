@@ -10,6 +10,11 @@
 namespace {
 // Rotations are kept in [0, 360): fmod, plus a turn when negative.
 float WrapRotation(float deg) {
+    // Already in range is the common case, and fmod would return it unchanged.
+    if (deg >= 0.f && deg < 360.f) return deg;
+    // Within one turn either side fmod is exact too: the result is deg itself, or deg - 360 exactly.
+    if (deg < 0.f && deg > -360.f) return deg + 360.f;
+    if (deg >= 360.f && deg < 720.f) return deg - 360.f;
     float r = static_cast<float>(std::fmod(deg, 360.f));
     if (r < 0) r += 360.f;
     return r;
@@ -22,10 +27,6 @@ void Sprite::SetImage(const Image& img) {
 }
 
 void Sprite::SetRotation(float deg) { rot_ = WrapRotation(deg); }
-
-Vec2f Sprite::GetSize() const {
-    return {static_cast<float>(sub_.Width()) * scale_.x, static_cast<float>(sub_.Height()) * scale_.y};
-}
 
 void Text::SetRotation(float deg) { rot_ = WrapRotation(deg); }
 

@@ -47,7 +47,9 @@ public:
     bool IsFlippedY() const { return flipY_; }
 
     // Size on screen: the sub-rectangle's size times the scale.
-    Vec2f GetSize() const;
+    Vec2f GetSize() const {
+        return {static_cast<float>(sub_.Width()) * scale_.x, static_cast<float>(sub_.Height()) * scale_.y};
+    }
 
 private:
     const Image* image_ = nullptr;

@@ -18,6 +18,8 @@ public:
     virtual void SetView(const View& v) = 0;
     virtual void Clear(Color c = Color(0, 0, 0, 255)) = 0;
     virtual bool IsReal() const { return false; }
+    // True when every draw is thrown away: passes that only build pictures may skip the work.
+    virtual bool DiscardsDraws() const { return false; }
 };
 
 // Discards every draw; used for runs without a display.
@@ -28,6 +30,7 @@ public:
     void Draw(const Shape&) override {}
     void SetView(const View&) override {}
     void Clear(Color) override {}
+    bool DiscardsDraws() const override { return true; }
 };
 
 // Draws into an off-screen texture (needs a display); the result can be read back as an image.

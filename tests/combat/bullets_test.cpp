@@ -610,6 +610,52 @@ TEST_F(Bullets, DrawingGlowPassThenBullets) {
     bulletcolor = 1;
 }
 
+// The motion of a bullet whose heading changes from frame to frame, and of a new bullet in the same slot, is
+// always the plain sine and cosine of the current heading.
+TEST_F(Bullets, MoveFollowsEveryHeadingChange) {
+    const float headings[] = {0.f, -0.f, 90.f, 90.f, 37.5f, 37.5f, -0.f, 200.f, 1e-30f, 200.f};
+    int n = Fire(400, 300, 3, 0, BULLET_IMG_SMALL, BULLET_SINGLE);
+    for (int round = 0; round < 2; ++round) {
+        for (float h : headings) {
+            Pati[n].angle = h;
+            const Vec2f before = Pos(n);
+            update_bullets();
+            ASSERT_EQ(Pati[n].alive, 1);
+            EXPECT_EQ(Pos(n).x, before.x + std::sin(h / DEG) * 3.f) << h;
+            EXPECT_EQ(Pos(n).y, before.y + std::cos(h / DEG) * 3.f) << h;
+        }
+        // The slot taken again by a fresh bullet with another heading.
+        ResetAllPools();
+        aAMMUS = n;
+        Fire(400, 300, 3, 123.f, BULLET_IMG_SMALL, BULLET_SINGLE);
+    }
+}
+
+// A target that throws the pictures away still leaves the glow sprite as drawing would have left it.
+TEST_F(Bullets, DiscardingTargetLeavesTheGlowSpriteLikeDrawing) {
+    Fire(100, 100, 1, 30, BULLET_IMG_MEDIUM_A_SPIN, BULLET_SINGLE);
+    Fire(200, 120, 1, 300, BULLET_IMG_LARGE, BULLET_SINGLE);
+    Fire(300, 140, 1, 10, BULLET_IMG_SMALL, BULLET_SINGLE);
+    Pati[2].alive = 0;
+    bulletcolor = 3;
+    BULLET_GLOW_ON = true;
+    Sprite drawn, discarded;
+    CountingTarget counting;
+    HeadlessTarget headless;
+    ASSERT_FALSE(counting.DiscardsDraws());
+    ASSERT_TRUE(headless.DiscardsDraws());
+    DrawBullets(counting, drawn);
+    DrawBullets(headless, discarded);
+    EXPECT_EQ(discarded.GetSubRect(), drawn.GetSubRect());
+    EXPECT_EQ(discarded.GetScale().x, drawn.GetScale().x);
+    EXPECT_EQ(discarded.GetScale().y, drawn.GetScale().y);
+    EXPECT_EQ(discarded.GetRotation(), drawn.GetRotation());
+    EXPECT_EQ(discarded.GetPosition().x, drawn.GetPosition().x);
+    EXPECT_EQ(discarded.GetPosition().y, drawn.GetPosition().y);
+    EXPECT_EQ(drawn.GetRotation(), 300.f);
+    bulletcolor = 1;
+}
+
 TEST_F(Bullets, AnimationShowsEachCellForFourActiveFrames) {
     int n = Fire(400, 300, 0, 0, BULLET_IMG_LARGE, BULLET_SINGLE, 1);  // 3 cells of 32 from (0, 0)
     update_bullets();
