@@ -71,11 +71,11 @@ Rgba GroundOf(unsigned masks) {
     return kClear;
 }
 
-std::string CellLabel(const PictureSpec& spec, std::size_t k) {
-    if (spec.label == " ") return "";
-    if (spec.cells.size() <= 1) return spec.label;
-    const std::string number = std::to_string(spec.firstNumber + int(k));
-    return spec.label.empty() ? number : spec.label + " " + number;
+std::string CellLabel(const PictureSpec& pic, std::size_t k) {
+    if (pic.label == " ") return "";
+    if (pic.cells.size() <= 1) return pic.label;
+    const std::string number = std::to_string(pic.firstNumber + int(k));
+    return pic.label.empty() ? number : pic.label + " " + number;
 }
 
 void DrawLabel(Canvas& cv, const Cell& c, const std::string& full, const std::string& shortText, Rgba ink) {
@@ -87,12 +87,12 @@ void DrawLabel(Canvas& cv, const Cell& c, const std::string& full, const std::st
         cv.TextInBox(c.l, c.t, c.r, c.b, shortText, ink, maxScale);
 }
 
-Canvas DrawPicture(const PictureSpec& spec, unsigned masks) {
-    Canvas cv(spec.w, spec.h, GroundOf(masks));
-    std::vector<Cell> cells = spec.cells;
-    if (cells.empty()) cells.push_back({0, 0, spec.w, spec.h});
-    const double hue = Hash(spec.file) % 360;
-    const bool chroma = spec.file.find("chroma") != std::string::npos;
+Canvas DrawPicture(const PictureSpec& pic, unsigned masks) {
+    Canvas cv(pic.w, pic.h, GroundOf(masks));
+    std::vector<Cell> cells = pic.cells;
+    if (cells.empty()) cells.push_back({0, 0, pic.w, pic.h});
+    const double hue = Hash(pic.file) % 360;
+    const bool chroma = pic.file.find("chroma") != std::string::npos;
     for (std::size_t k = 0; k < cells.size(); ++k) {
         const Cell& c = cells[k];
         const double h = chroma ? double(k) * 47.0 : hue + double(k % 6) * 10.0;
@@ -100,7 +100,7 @@ Canvas DrawPicture(const PictureSpec& spec, unsigned masks) {
         const Rgba edge = Hsv(h, 0.3, 0.95);
         const int edgeWidth = std::min(c.r - c.l, c.b - c.t) >= 24 ? 2 : 1;
         Rgba ink = kInkDark;
-        switch (spec.look) {
+        switch (pic.look) {
             case Look::Solid:
                 cv.FillRect(c.l + 1, c.t + 1, c.r - 1, c.b - 1, fill);
                 cv.Outline(c.l + 1, c.t + 1, c.r - 1, c.b - 1, edgeWidth, edge);
@@ -122,9 +122,9 @@ Canvas DrawPicture(const PictureSpec& spec, unsigned masks) {
                 ink = edge;
                 break;
         }
-        const std::string label = CellLabel(spec, k);
+        const std::string label = CellLabel(pic, k);
         if (!label.empty())
-            DrawLabel(cv, c, label, spec.cells.size() > 1 ? std::to_string(spec.firstNumber + int(k)) : "", ink);
+            DrawLabel(cv, c, label, pic.cells.size() > 1 ? std::to_string(pic.firstNumber + int(k)) : "", ink);
     }
     return cv;
 }
@@ -300,15 +300,15 @@ int GenerateDataTree(const std::string& outDir) {
     for (const std::string& gamePath : pictures) {
         const std::string rel = DataRelative(gamePath);
         const std::string gfxFile = rel.substr(gfxPrefix.size());
-        const PictureSpec* spec = FindPicture(gfxFile);
-        if (!spec) {
+        const PictureSpec* pic = FindPicture(gfxFile);
+        if (!pic) {
             fail("no picture size for " + gfxFile);
             ++failures;
             continue;
         }
-        jobs.push_back([&, spec, rel, gfxFile] {
+        jobs.push_back([&, pic, rel, gfxFile] {
             const fs::path out = root / rel;
-            if (!prepare(out) || !DrawPicture(*spec, MasksOf(gfxFile)).SavePng(out.string()))
+            if (!prepare(out) || !DrawPicture(*pic, MasksOf(gfxFile)).SavePng(out.string()))
                 return fail("cannot write " + out.string());
             return true;
         });

@@ -47,10 +47,10 @@ void SetUpShip() {
     p.shieldFrame = 0;
     p.shieldTimer = 0;
 
-    ShipSpec spec = ShipSpecFor(p.shipType);
-    p.focusSpeed = spec.focusSpeed;
-    p.normalSpeed = spec.normalSpeed;
-    p.sprite.SetImage(*spec.image);
+    ShipSpec ship = ShipSpecFor(p.shipType);
+    p.focusSpeed = ship.focusSpeed;
+    p.normalSpeed = ship.normalSpeed;
+    p.sprite.SetImage(*ship.image);
 
     // Below the screen: the fly-in brings it up. A practice run starts in play.
     p.sprite.SetPosition(400, 1000);
