@@ -13,11 +13,9 @@
 #include "flow/session.h"
 #include "flow/stages/stage_script.h"
 #include "flow_fixture.h"
+#include "stage_test_support.h"
 
 namespace {
-std::vector<std::string> gLog;
-void Record(const ScriptLogEntry& e) { gLog.push_back(std::to_string(e.clock) + " " + e.call); }
-
 int LiveBossesOfKind(int kind) {
     int n = 0;
     for (int k = 0; k <= 5; ++k) n += Pomo[k].alive && Pomo[k].kind == kind;
@@ -41,8 +39,7 @@ TEST(BossPracticeScript, EachBossComesAt150AndTheRunEnds) {
         SCOPED_TRACE(c.practice);
         TempWorkDir dir;
         HeadlessSession s;
-        gLog.clear();
-        SetScriptLogHook(Record);
+        stage_test::ScriptLog log;
         s.Start(GameSetup{1, 1, c.practice, 0, false, false, 0});
         s.Step(SessionInput{}, 9);
         EXPECT_EQ(Stage.scrollSpeed, c.runUpSpeed);
@@ -55,7 +52,7 @@ TEST(BossPracticeScript, EachBossComesAt150AndTheRunEnds) {
         const std::vector<std::string> want = {"30 PlayWarning //SIMULATION BEGINS - GOOD LUCK// 150",
                                                std::string("150 Play ") + c.music,
                                                "150 SpawnBoss " + std::to_string(c.kind)};
-        EXPECT_EQ(gLog, want);
+        EXPECT_EQ(log.Lines(), want);
 
         // The boss is beaten: the stage clear runs its 300 frames, then the run goes back to the practice screen.
         for (int k = 0; k <= 5; ++k) Pomo[k].alive = 0;
@@ -70,8 +67,7 @@ TEST(BossPracticeScript, EachBossComesAt150AndTheRunEnds) {
         s.Step(SessionInput{});
         EXPECT_FALSE(s.InGame());
         EXPECT_EQ(menulayer, MENU_PRACTICE);
-        EXPECT_EQ(gLog.back(), "451 NEXT_STAGE 11");
-        SetScriptLogHook(nullptr);
+        EXPECT_EQ(log.Lines().back(), "451 NEXT_STAGE 11");
         menulayer = MENU_MAIN;
     }
 }

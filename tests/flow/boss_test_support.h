@@ -1,7 +1,10 @@
 #pragma once
 // Shared by the boss tests: frames run with a ship that never dies, finding a boss, clearing the air, one run
-// of a script alone, and the checks every threshold case makes after its frame.
+// of a script alone, the checks every threshold case makes after its frame, and the mid-boss frames and shot-down
+// runs.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "combat/boss.h"
 #include "combat/bullet.h"
@@ -112,6 +115,18 @@ inline void ExpectOutcome(const boss& B, int phase, int hp, bool dying, bool tim
     EXPECT_EQ(B.timedOut == 1, timedOut);
 }
 
+// Sets a threshold case's hit points and phase frames (-1 keeps them) on the boss, runs one frame and checks the
+// state the case expects after it; returns the score before the frame. The caller has checked the phase.
+template <class Case>
+int StepThresholdCase(HeadlessSession& s, boss& B, const Case& c) {
+    B.hp = c.hp;
+    if (c.phaseFrames >= 0) B.phaseFrames = c.phaseFrames;
+    const int scoreBefore = SCORE;
+    StepSafely(s);
+    ExpectOutcome(B, c.wantPhase, c.wantHp, c.wantDying, c.wantTimedOut);
+    return scoreBefore;
+}
+
 // `paid` is `unit` times a multiplier of 1 or more (at most 10 when `capped`).
 inline void ExpectMultipleOf(int paid, int unit, bool capped = true) {
     EXPECT_EQ(paid % unit, 0);
@@ -135,6 +150,62 @@ inline void ExpectTimedOutDefeat(HeadlessSession& s, const boss& B, int scoreBef
     StepSafely(s);
     EXPECT_GT(B.deathFrames, 0);
     EXPECT_EQ(SCORE, scoreBefore) << "a timed-out defeat pays nothing";
+}
+
+// Under the ship's fire until the boss is removed (or 20,000 frames): `wear(frame)` runs before each frame (the
+// damage and the parts the test shoots off). Each fighting phase (2, 3, 4) is held above its floor hit points
+// until its timer has reached its cover time, so that its whole timeline runs once; all three must be covered,
+// and the boss removed with the stage's boss marked killed.
+template <class Wear>
+void ExpectShotDown(HeadlessSession& s, boss& B, const float (&cover)[3], const int (&floorHp)[3], Wear wear) {
+    bool covered[3] = {};
+    for (int frames = 0; s.InGame() && B.alive && frames < 20000; ++frames) {
+        wear(frames);
+        if (B.deathFrames < 0 && B.phase >= 2) {
+            const int k = B.phase - 2;
+            if (B.timer >= cover[k]) covered[k] = true;
+            if (!covered[k] && B.hp < floorHp[k]) B.hp = floorHp[k];
+        }
+        StepSafely(s, 1, true);
+    }
+    EXPECT_TRUE(covered[0] && covered[1] && covered[2]);
+    EXPECT_EQ(B.alive, 0);
+    EXPECT_EQ(STAGE_BOSS_KILLED, 1);
+}
+
+// A mid-boss frame: the ship never dies, no stage rule fires and the ground moves at 1 px a frame, its speed
+// in the stages where the mid-bosses come.
+inline void MidbossStep(HeadlessSession& s, const SessionInput& in = SessionInput{}) {
+    Player.invulnTimer = 1000;
+    Stage.clock = kQuietClock;
+    Stage.scrollSpeed = 1.0f;
+    s.Step(in);
+}
+
+// A fresh stage-1 game in `mode` with the mid-boss of `kind` spawned at once in slot 0.
+inline boss& StartMidboss(HeadlessSession& s, int kind, int mode = 1) {
+    s.Start(GameSetup{1, mode, 0});
+    SpawnBoss(kind);
+    return Pomo[0];
+}
+
+// Bullets fired since the bullet cursor stood at `cursor`.
+inline int FiredSince(int cursor) { return (aAMMUS - cursor + PATI_LIMIT + 1) % (PATI_LIMIT + 1); }
+
+// The ship shoots the boss down for real (its hit points cut to 300 to make the run short), keeping under it for
+// at most `maxFrames` mid-boss frames; says whether the boss went into its death.
+inline bool ShootDownMidboss(HeadlessSession& s, boss& B, int maxFrames) {
+    B.hp = 300;
+    SessionInput in;
+    in.shoot = true;
+    bool defeated = false;
+    for (int frames = 0; s.InGame() && B.alive && frames < maxFrames; ++frames) {
+        const Vec2f h = B.hitBox.sprite.GetPosition();
+        Player.sprite.SetPosition(std::fmin(std::fmax(h.x, 50.f), 750.f), 520);
+        MidbossStep(s, in);
+        if (B.deathFrames > 0) defeated = true;
+    }
+    return defeated;
 }
 
 }  // namespace boss_test

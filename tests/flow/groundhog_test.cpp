@@ -167,11 +167,7 @@ TEST(Groundhog, ThresholdsAtTheirBoundaries) {
         SCOPED_TRACE(c.name);
         boss& B = c.phase == 2 ? StartInPhaseTwo(s, 400) : StartInPhaseThree(s, 150);
         ASSERT_EQ(B.phase, c.phase);
-        B.hp = c.hp;
-        if (c.phaseFrames >= 0) B.phaseFrames = c.phaseFrames;
-        const int scoreBefore = SCORE;
-        StepSafely(s);
-        boss_test::ExpectOutcome(B, c.wantPhase, c.wantHp, c.wantDying, c.wantTimedOut);
+        const int scoreBefore = boss_test::StepThresholdCase(s, B, c);
         if (c.wantPhase == 3 && c.phase == 2) {
             EXPECT_EQ(B.damageMode, DAMAGE_ARMORED) << "phase 3 runs in the frame of the break";
             EXPECT_EQ(B.phaseFrames, 1);

@@ -129,11 +129,7 @@ TEST(KingCrimson, ThresholdsAtTheirBoundaries) {
         SCOPED_TRACE(c.name);
         boss& B = RunTo(s, c.phase, 100);
         ASSERT_EQ(B.phase, c.phase);
-        B.hp = c.hp;
-        if (c.phaseFrames >= 0) B.phaseFrames = c.phaseFrames;
-        const int scoreBefore = SCORE;
-        StepSafely(s);
-        boss_test::ExpectOutcome(B, c.wantPhase, c.wantHp, c.wantDying, c.wantTimedOut);
+        const int scoreBefore = boss_test::StepThresholdCase(s, B, c);
         if (c.wantPhase != c.phase) {
             EXPECT_EQ(B.timer, 0);
             EXPECT_EQ(B.var[1], 0);
@@ -250,24 +246,12 @@ TEST(KingCrimson, ShotDownRun) {
     TempWorkDir dir;
     HeadlessSession s;
     boss& B = StartWithKingCrimson(s);
-    int frames = 0;
     // Each fighting phase is held above its break until its whole timeline has run once.
     const float cover[3] = {2390, 2390, 1060};
     const int floorHp[3] = {11050 + 500, 3400 + 500, 500};
-    bool covered[3] = {};
-    while (s.InGame() && B.alive && frames < 20000) {
+    boss_test::ExpectShotDown(s, B, cover, floorHp, [&B](int frames) {
         if (B.phase >= 2 && B.deathFrames < 0 && frames % 4 == 0) B.hp -= 45;
         if (B.phase == 3 && B.timer == 100) B.part[1].hp = -1;
-        if (B.deathFrames < 0 && B.phase >= 2) {
-            const int k = B.phase - 2;
-            if (B.timer >= cover[k]) covered[k] = true;
-            if (!covered[k] && B.hp < floorHp[k]) B.hp = floorHp[k];
-        }
-        StepSafely(s, 1, true);
-        ++frames;
-    }
-    EXPECT_TRUE(covered[0] && covered[1] && covered[2]);
-    EXPECT_EQ(B.alive, 0);
-    EXPECT_EQ(STAGE_BOSS_KILLED, 1);
+    });
     EXPECT_GE(SCORE, 7000 + 8000 + 20000 + 25000);
 }

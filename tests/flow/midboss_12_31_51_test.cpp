@@ -23,33 +23,19 @@
 
 namespace {
 
-using boss_test::kQuietClock;
+using boss_test::FiredSince;
+using boss_test::MidbossStep;
+using boss_test::StartMidboss;
 using boss_test::LiveBullets;
 using boss_test::Multiple;
-
-void Step(HeadlessSession& s, const SessionInput& in = SessionInput{}) {
-    Player.invulnTimer = 1000;
-    Stage.clock = kQuietClock;
-    Stage.scrollSpeed = 1.0f;  // the ground speed of stage 2, where kind 12 rides in
-    s.Step(in);
-}
-
-boss& StartWith(HeadlessSession& s, int kind) {
-    s.Start(GameSetup{1, 1, 0});
-    SpawnBoss(kind);
-    return Pomo[0];
-}
 
 // Runs frames until the boss timer has reached `timer` (kind 51 counts its timer from its appearance).
 void RunUntil(HeadlessSession& s, const boss& B, float timer, int phase = 0) {
     for (int n = 0; n < 5000 && s.InGame() && B.alive; ++n) {
         if (B.timer >= timer && (phase == 0 || B.phase == phase)) return;
-        Step(s);
+        MidbossStep(s);
     }
 }
-
-// Bullets fired since the bullet cursor stood at `cursor`.
-int FiredSince(int cursor) { return (aAMMUS - cursor + PATI_LIMIT + 1) % (PATI_LIMIT + 1); }
 
 // Runs the script of slot 0 once, outside the boss loop.
 void RunScript() { boss_test::RunScriptOf(0); }
@@ -61,11 +47,11 @@ void RunScript() { boss_test::RunScriptOf(0); }
 TEST(Midboss12, UndamagedRunLeavesAndOpensTheSecretBoss) {
     TempWorkDir dir;
     HeadlessSession s;
-    const boss& B = StartWith(s, MIDBOSS_12);
+    const boss& B = StartMidboss(s, MIDBOSS_12);
     int vulnerable = -1, left = -1, firstShot = -1, lastShot = -1;
     for (int n = 1; n <= 1700 && s.InGame() && left < 0; ++n) {
         const int cursor = aAMMUS;
-        Step(s);
+        MidbossStep(s);
         if (FiredSince(cursor) > 0) {
             if (firstShot < 0) firstShot = n;
             lastShot = n;
@@ -96,7 +82,7 @@ TEST(Midboss12, UntouchableWhileRidingIn) {
     HeadlessSession s;
     for (float t : {600.f, 750.f}) {
         SCOPED_TRACE(t);
-        boss& B = StartWith(s, MIDBOSS_12);
+        boss& B = StartMidboss(s, MIDBOSS_12);
         RunUntil(s, B, t);
         const int hp = B.hp;
         fbullet& shot = fPati[0];
@@ -104,7 +90,7 @@ TEST(Midboss12, UntouchableWhileRidingIn) {
         shot.alive = 1;
         shot.damage = 10;
         shot.sprite.SetPosition(B.core.sprite.GetPosition().x, B.core.sprite.GetPosition().y);
-        Step(s);
+        MidbossStep(s);
         EXPECT_EQ(B.hp, t < 700 ? hp : hp - 10);
     }
 }
@@ -117,7 +103,7 @@ TEST(Midboss12, StreamsGrowWithTheBulletMultiplicity) {
     for (int multi : {1, 2, 3}) {
         for (bool fours : {false, true}) {
             SCOPED_TRACE(testing::Message() << multi << (fours ? " fours" : " streams"));
-            boss& B = StartWith(s, MIDBOSS_12);
+            boss& B = StartMidboss(s, MIDBOSS_12);
             B.timer = 1000;
             B.timerInt = 1000;
             B.cooldown[1] = fours ? -1.f : 5.f;
@@ -138,7 +124,7 @@ TEST(Midboss12, StreamsGrowWithTheBulletMultiplicity) {
 TEST(Midboss31, UndamagedRunLasersRingsAndDive) {
     TempWorkDir dir;
     HeadlessSession s;
-    const boss& B = StartWith(s, MIDBOSS_31);
+    const boss& B = StartMidboss(s, MIDBOSS_31);
     int left = -1;
     std::vector<int> ringFrames;
     std::vector<float> ringSides;
@@ -146,7 +132,7 @@ TEST(Midboss31, UndamagedRunLasersRingsAndDive) {
         const int cursor = aAMMUS;
         const float side = B.var[9];
         const int x = B.x;
-        Step(s);
+        MidbossStep(s);
         if (B.timer >= 270 && B.timer < 590 && FiredSince(cursor) == 96) {
             ringFrames.push_back(B.timerInt);
             ringSides.push_back(side);
@@ -185,14 +171,14 @@ TEST(Midboss31, UndamagedRunLasersRingsAndDive) {
 TEST(Midboss51, UndamagedRunCyclesAndLeaves) {
     TempWorkDir dir;
     HeadlessSession s;
-    const boss& B = StartWith(s, MIDBOSS_51);
+    const boss& B = StartMidboss(s, MIDBOSS_51);
     int appeared = -1, left = -1;
     std::vector<int> cycleStarts;
     std::vector<int> patterns;
     for (int n = 1; n <= 3000 && s.InGame() && left < 0; ++n) {
         const int phase = B.phase;
         const float pattern = B.var[4];
-        Step(s);
+        MidbossStep(s);
         if (phase == 1 && B.phase == 2) {
             appeared = n;
             EXPECT_EQ(B.core.sprite.GetPosition().x, 400);
@@ -226,17 +212,17 @@ TEST(Midboss51, UndamagedRunCyclesAndLeaves) {
 TEST(Midboss51, SwingingStreamsAndJumpingRing) {
     TempWorkDir dir;
     HeadlessSession s;
-    boss& B = StartWith(s, MIDBOSS_51);
+    boss& B = StartMidboss(s, MIDBOSS_51);
     RunUntil(s, B, 249, 2);
     EXPECT_EQ(B.var[4], 0);
     EXPECT_EQ(B.var[3], 154);
 
     RunUntil(s, B, 1, 2);
-    while (s.InGame() && B.var[4] != 2) Step(s);
-    while (s.InGame() && B.timerInt != 29) Step(s);
+    while (s.InGame() && B.var[4] != 2) MidbossStep(s);
+    while (s.InGame() && B.timerInt != 29) MidbossStep(s);
     const int oldX = B.x, oldY = B.y;
     const int cursor = aAMMUS;
-    Step(s);
+    MidbossStep(s);
     ASSERT_EQ(B.timerInt, 30);
     // The ring's 36 bullets come first, then six falling shells.
     double sx = 0, sy = 0;
@@ -282,7 +268,7 @@ TEST(MidbossDraws, AttacksAndDeathsDrawAsStated) {
     HeadlessSession s;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        boss& B = StartWith(s, c.kind);
+        boss& B = StartMidboss(s, c.kind);
         for (float& cd : B.cooldown) cd = 5;
         if (c.kind == MIDBOSS_51) {
             B.phase = 2;
@@ -317,22 +303,22 @@ TEST(MidbossDefeat, ThresholdPayoutAndRemoval) {
     HeadlessSession s;
     for (const Case& c : kCases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind));
-        boss& B = StartWith(s, c.kind);
+        boss& B = StartMidboss(s, c.kind);
         RunUntil(s, B, c.fightAt, c.kind == MIDBOSS_51 ? 2 : 0);
         ASSERT_TRUE(B.alive);
         B.hp = 0;
-        Step(s);
+        MidbossStep(s);
         EXPECT_LT(B.deathFrames, 0) << "0 hit points is no defeat";
         B.hp = -1;
         const int scoreBefore = SCORE;
-        Step(s);
+        MidbossStep(s);
         ASSERT_GT(B.deathFrames, 0);
         const int m = Multiple(SCORE - scoreBefore, c.killScore);
         EXPECT_GE(m, 1);
         EXPECT_LE(m, 10);
         int frames = 0;
         while (s.InGame() && B.alive && frames < 500) {
-            Step(s);
+            MidbossStep(s);
             ++frames;
         }
         EXPECT_EQ(frames, c.deathLength - 2);
@@ -352,21 +338,9 @@ TEST(MidbossDefeat, ShotDownRuns) {
     HeadlessSession s;
     for (int kind : {MIDBOSS_12, MIDBOSS_31, MIDBOSS_51}) {
         SCOPED_TRACE(kind);
-        boss& B = StartWith(s, kind);
+        boss& B = StartMidboss(s, kind);
         RunUntil(s, B, kind == MIDBOSS_12 ? 700.f : 100.f, kind == MIDBOSS_51 ? 2 : 0);
-        B.hp = 300;
-        SessionInput in;
-        in.shoot = true;
-        bool defeated = false;
-        int frames = 0;
-        while (s.InGame() && B.alive && frames < 1500) {
-            const Vec2f h = B.hitBox.sprite.GetPosition();
-            Player.sprite.SetPosition(std::fmin(std::fmax(h.x, 50.f), 750.f), 520);
-            Step(s, in);
-            if (B.deathFrames > 0) defeated = true;
-            ++frames;
-        }
-        EXPECT_TRUE(defeated);
+        EXPECT_TRUE(boss_test::ShootDownMidboss(s, B, 1500));
         EXPECT_FALSE(B.alive);
         EXPECT_GT(SCORE, 0);
     }

@@ -172,11 +172,7 @@ TEST(Nimbus, ThresholdsAtTheirBoundaries) {
         SCOPED_TRACE(c.name);
         boss& B = c.phase == 1 ? StartWithNimbus(s, 300) : c.phase == 2 ? StartInPhaseTwo(s) : StartInWreckPhase(s, c.phase);
         ASSERT_EQ(B.phase, c.phase);
-        B.hp = c.hp;
-        if (c.phaseFrames >= 0) B.phaseFrames = c.phaseFrames;
-        const int scoreBefore = SCORE;
-        StepSafely(s);
-        boss_test::ExpectOutcome(B, c.wantPhase, c.wantHp, c.wantDying, c.wantTimedOut);
+        const int scoreBefore = boss_test::StepThresholdCase(s, B, c);
         EXPECT_EQ(B.killScore, c.wantKillScore);
         if (c.wantPhase != c.phase) {
             EXPECT_EQ(B.damageMode, DAMAGE_ARMORED) << "the wreck starts armoured";

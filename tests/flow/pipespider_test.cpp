@@ -116,11 +116,7 @@ TEST(Pipespider, ThresholdsAtTheirBoundaries) {
         SCOPED_TRACE(c.name);
         boss& B = RunTo(s, c.phase, 150);
         ASSERT_EQ(B.phase, c.phase);
-        B.hp = c.hp;
-        if (c.phaseFrames >= 0) B.phaseFrames = c.phaseFrames;
-        const int scoreBefore = SCORE;
-        StepSafely(s);
-        boss_test::ExpectOutcome(B, c.wantPhase, c.wantHp, c.wantDying, c.wantTimedOut);
+        const int scoreBefore = boss_test::StepThresholdCase(s, B, c);
         const int paid = SCORE - scoreBefore;
         const int unit = c.wantDying ? 30000 : 7000;
         if (c.paid) {
@@ -278,12 +274,10 @@ TEST(Pipespider, ShotDownRun) {
     TempWorkDir dir;
     HeadlessSession s;
     boss& B = StartWithPipespider(s);
-    int frames = 0;
     // Each fighting phase is held above its break until its whole timeline has run once.
     const float cover[3] = {3190, 4540, 1750};
     const int floorHp[3] = {12400 + 500, 5000 + 500, 500};
-    bool covered[3] = {};
-    while (s.InGame() && B.alive && frames < 20000) {
+    boss_test::ExpectShotDown(s, B, cover, floorHp, [&B](int frames) {
         if (B.deathFrames < 0 && frames % 4 == 0) {
             if (B.phase == 2) B.hp -= 10;
             if (B.phase == 3) B.hp -= 7;
@@ -294,16 +288,6 @@ TEST(Pipespider, ShotDownRun) {
             B.part[kRightGun].hp = -1;
             B.part[kLeftPod].hp = -1;
         }
-        if (B.deathFrames < 0 && B.phase >= 2) {
-            const int k = B.phase - 2;
-            if (B.timer >= cover[k]) covered[k] = true;
-            if (!covered[k] && B.hp < floorHp[k]) B.hp = floorHp[k];
-        }
-        StepSafely(s, 1, true);
-        ++frames;
-    }
-    EXPECT_TRUE(covered[0] && covered[1] && covered[2]);
-    EXPECT_EQ(B.alive, 0);
-    EXPECT_EQ(STAGE_BOSS_KILLED, 1);
+    });
     EXPECT_GE(SCORE, 7000 + 7000 + 2 * 20000 + 8000 + 30000);
 }

@@ -19,39 +19,14 @@
 #include "flow/stages/stage_script.h"
 #include "core/data_support.h"
 #include "flow_fixture.h"
+#include "stage_test_support.h"
 #include "persistence/replay_file.h"
 #include "platform/image.h"
 #include "platform/window.h"
 
-namespace {
-std::vector<ScriptLogEntry> gLog;
-void Record(const ScriptLogEntry& e) { gLog.push_back(e); }
-
-// Records the script calls for the lifetime of the object.
-class ScriptLog {
-public:
-    ScriptLog() {
-        gLog.clear();
-        SetScriptLogHook(Record);
-    }
-    ~ScriptLog() { SetScriptLogHook(nullptr); }
-    const std::vector<ScriptLogEntry>& Entries() const { return gLog; }
-    std::vector<ScriptLogEntry> Matching(const std::string& prefix) const {
-        std::vector<ScriptLogEntry> out;
-        for (const ScriptLogEntry& e : gLog)
-            if (e.call.compare(0, prefix.size(), prefix) == 0) out.push_back(e);
-        return out;
-    }
-};
-
-struct Call {
-    int clock;
-    const char* call;
-};
-}  // namespace
-
-// Keeps the ship out of harm's way, so that a run reaches the boss (and beyond) whatever the enemies do.
-static void KeepShipAlive() { Player.invulnTimer = 1000; }
+using stage_test::Call;
+using stage_test::KeepShipAlive;
+using stage_test::ScriptLog;
 
 // Every call of stage 1 in a game without input, from PLAY to the first frames of stage 2: the boss is never
 // hit, so its phases run out of time and it is defeated with nothing scored. Whether the swarm of 1890 comes
@@ -156,11 +131,7 @@ TEST(Stage1Script, TimelineOfARunWithoutInput) {
     std::vector<ScriptLogEntry> swarm, rest;
     for (const ScriptLogEntry& e : log.Entries()) (e.clock == 1890 ? swarm : rest).push_back(e);
     EXPECT_EQ(swarm.size(), bigEnemyBefore1890 ? 0u : 32u);
-    ASSERT_EQ(rest.size(), std::size(kGolden));
-    for (size_t k = 0; k < rest.size(); ++k) {
-        EXPECT_EQ(rest[k].clock, kGolden[k].clock) << "entry " << k;
-        EXPECT_EQ(rest[k].call, kGolden[k].call) << "entry " << k;
-    }
+    stage_test::ExpectLog(rest, kGolden);
     EXPECT_EQ(SCORE, 0);
 }
 
@@ -186,10 +157,7 @@ TEST(StageScripts, GatedWavesNeedNoBigEnemyOnScreen) {
             SCOPED_TRACE("stage " + std::to_string(c.stage) + " clock " + std::to_string(c.clock) + " big " +
                          std::to_string(big));
             ScriptLog log;
-            CURRENT_STAGE = c.stage;
-            Stage.clock = c.clock;
-            STAGE_BIG_ENEMIES_SCREEN = big;
-            RunStageScript();
+            stage_test::RunScriptFrame(c.stage, c.clock, big);
             std::vector<ScriptLogEntry> spawns = log.Matching("SpawnEnemy");
             ASSERT_EQ(spawns.size(), big ? 0u : size_t(c.spawns));
             if (big) continue;
@@ -200,10 +168,7 @@ TEST(StageScripts, GatedWavesNeedNoBigEnemyOnScreen) {
     // The swarm comes in four pairs of columns; the fifth call opens the first right-hand column.
     {
         ScriptLog log;
-        CURRENT_STAGE = 1;
-        Stage.clock = 1890;
-        STAGE_BIG_ENEMIES_SCREEN = 0;
-        RunStageScript();
+        stage_test::RunScriptFrame(1, 1890, 0);
         ASSERT_EQ(log.Entries().size(), 32u);
         EXPECT_EQ(log.Entries()[3].call, "SpawnEnemy 50 -278 0 6 5 13 0 1");
         EXPECT_EQ(log.Entries()[4].call, "SpawnEnemy 750 -200 0 6 5 13 1 1");

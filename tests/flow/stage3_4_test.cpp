@@ -15,43 +15,14 @@
 #include "flow/session.h"
 #include "flow/stages/stage_script.h"
 #include "flow_fixture.h"
+#include "stage_test_support.h"
 #include "persistence/replay_file.h"
 
 namespace {
-std::vector<ScriptLogEntry> gLog;
-void Record(const ScriptLogEntry& e) { gLog.push_back(e); }
-
-// Records the script calls for the lifetime of the object.
-class ScriptLog {
-public:
-    ScriptLog() {
-        gLog.clear();
-        SetScriptLogHook(Record);
-    }
-    ~ScriptLog() { SetScriptLogHook(nullptr); }
-    const std::vector<ScriptLogEntry>& Entries() const { return gLog; }
-    // The clocks of the calls that contain `part`.
-    std::vector<int> ClocksOf(const std::string& part) const {
-        std::vector<int> out;
-        for (const ScriptLogEntry& e : gLog)
-            if (e.call.find(part) != std::string::npos) out.push_back(e.clock);
-        return out;
-    }
-    std::vector<std::string> CallsWith(const std::string& part) const {
-        std::vector<std::string> out;
-        for (const ScriptLogEntry& e : gLog)
-            if (e.call.find(part) != std::string::npos) out.push_back(e.call);
-        return out;
-    }
-};
-
-struct Call {
-    int clock;
-    const char* call;
-};
-
-// Keeps the ship out of harm's way, so that a run reaches the boss (and beyond) whatever the enemies do.
-void KeepShipAlive() { Player.invulnTimer = 1000; }
+using stage_test::Call;
+using stage_test::ExpectLog;
+using stage_test::KeepShipAlive;
+using stage_test::ScriptLog;
 
 // A game that begins at `stage` and goes on into the next stages as a full game does.
 void StartAtStage(HeadlessSession& s, int stage, bool record = false, bool playback = false) {
@@ -69,14 +40,6 @@ std::vector<int> RunWithoutInput(HeadlessSession& s, int last) {
         s.Step(SessionInput{});
     }
     return bigSeen;
-}
-
-void ExpectLog(const std::vector<ScriptLogEntry>& got, const Call* want, size_t n) {
-    ASSERT_EQ(got.size(), n);
-    for (size_t k = 0; k < n; ++k) {
-        EXPECT_EQ(got[k].clock, want[k].clock) << "entry " << k;
-        EXPECT_EQ(got[k].call, want[k].call) << "entry " << k;
-    }
 }
 }  // namespace
 
@@ -128,7 +91,7 @@ TEST(Stage3Script, OpeningOfARunWithoutInput) {
     StartAtStage(s, 3);
     const std::vector<int> bigSeen = RunWithoutInput(s, 1100);
     ASSERT_EQ(Stage.clock, 1100);
-    ExpectLog(log.Entries(), kGolden, std::size(kGolden));
+    ExpectLog(log.Entries(), kGolden);
     // The gated rows came exactly on the frames that saw no big enemy.
     struct Gated {
         int clock;
@@ -200,7 +163,7 @@ TEST(Stage4Script, OpeningOfARunWithoutInput) {
     StartAtStage(s, 4);
     RunWithoutInput(s, 700);
     ASSERT_EQ(Stage.clock, 700);
-    ExpectLog(log.Entries(), kGolden, std::size(kGolden));
+    ExpectLog(log.Entries(), kGolden);
 }
 
 // The rows skipped (not delayed) while a big enemy was on screen in the previous frame, against the rows of the
@@ -237,12 +200,9 @@ TEST(Stage3And4Scripts, GatedRowsBothWays) {
             SCOPED_TRACE("stage " + std::to_string(c.stage) + " clock " + std::to_string(c.clock) + " big " +
                          std::to_string(big));
             ScriptLog log;
-            CURRENT_STAGE = c.stage;
-            Stage.clock = c.clock;
-            STAGE_BIG_ENEMIES_SCREEN = big;
             STAGE_VAR1 = 0;
             reload2 = 100;  // keeps stage 4's ENEMY16 stream out of these frames
-            RunStageScript();
+            stage_test::RunScriptFrame(c.stage, c.clock, big);
             ASSERT_EQ(log.Entries().size(), size_t(big ? c.withBig : c.withoutBig));
             if (!log.Entries().empty()) {
                 EXPECT_EQ(log.Entries().front().call, big ? c.firstWithBig : c.first);

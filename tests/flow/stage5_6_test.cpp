@@ -19,38 +19,19 @@
 #include "core/stage_change.h"
 #include "flow/stages/stage_script.h"
 #include "flow_fixture.h"
+#include "stage_test_support.h"
 #include "persistence/replay_file.h"
 #include "persistence/scores.h"
 
 namespace {
-std::vector<ScriptLogEntry> gLog;
-void Record(const ScriptLogEntry& e) { gLog.push_back(e); }
+using stage_test::Call;
+using stage_test::ExpectLog;
+using stage_test::KeepShipAlive;
+using stage_test::ScriptLog;
 
-// Records the script calls for the lifetime of the object.
-class ScriptLog {
-public:
-    ScriptLog() {
-        gLog.clear();
-        SetScriptLogHook(Record);
-    }
-    ~ScriptLog() { SetScriptLogHook(nullptr); }
-    const std::vector<ScriptLogEntry>& Entries() const { return gLog; }
-    std::vector<std::string> Calls() const {
-        std::vector<std::string> out;
-        for (const ScriptLogEntry& e : gLog) out.push_back(e.call);
-        return out;
-    }
-};
-
-struct Call {
-    int clock;
-    const char* call;
-};
 struct Point {
     int clock, x, y;
 };
-
-void KeepShipAlive() { Player.invulnTimer = 1000; }
 
 std::string Copter(const Point& p, int mode, int variant) {
     return "SpawnEnemy " + std::to_string(p.x) + " " + std::to_string(p.y) + " 0 0 15 7 " + std::to_string(mode) +
@@ -78,14 +59,6 @@ void RemoveEnemy24() {
     if (Stage.clock != 60) return;
     for (int k = 0; k <= VIHU_WALK; ++k)
         if (vihu[k].alive && vihu[k].type == ENEMY24) vihu[k].alive = 0;
-}
-
-void ExpectLog(const std::vector<ScriptLogEntry>& got, const std::vector<ScriptLogEntry>& want) {
-    ASSERT_EQ(got.size(), want.size());
-    for (size_t k = 0; k < got.size(); ++k) {
-        EXPECT_EQ(got[k].clock, want[k].clock) << "entry " << k;
-        EXPECT_EQ(got[k].call, want[k].call) << "entry " << k;
-    }
 }
 }  // namespace
 
@@ -251,11 +224,8 @@ TEST(StageScripts56, GatedRowsBothWays) {
         SCOPED_TRACE("stage " + std::to_string(c.stage) + " clock " + std::to_string(c.clock) + " big " +
                      std::to_string(c.big) + " bar " + std::to_string(c.bossBar));
         ScriptLog log;
-        CURRENT_STAGE = c.stage;
-        Stage.clock = c.clock;
-        STAGE_BIG_ENEMIES_SCREEN = c.big;
         hpbarexists = c.bossBar;
-        RunStageScript();
+        stage_test::RunScriptFrame(c.stage, c.clock, c.big);
         EXPECT_EQ(log.Calls(), c.calls);
     }
     STAGE_BIG_ENEMIES_SCREEN = 0;

@@ -16,6 +16,7 @@
 #include "core/globals.h"
 #include "core/map.h"
 #include "core/pools.h"
+#include "boss_test_support.h"
 #include "flow/bosses/boss_dispatch.h"
 #include "flow/session.h"
 #include "flow_fixture.h"
@@ -23,36 +24,18 @@
 
 namespace {
 
-// A stage clock no stage-1 rule fires on: the test's boss is the only thing the scripts add.
-constexpr int kQuietClock = 100000;
-
-void Step(HeadlessSession& s, const SessionInput& in = SessionInput{}) {
-    Player.invulnTimer = 1000;
-    Stage.clock = kQuietClock;
-    Stage.scrollSpeed = 1.0f;  // the ground speed of stage 6 while these mid-bosses come
-    s.Step(in);
-}
-
-boss& StartWith(HeadlessSession& s, int kind, int mode = 1) {
-    s.Start(GameSetup{1, mode, 0});
-    SpawnBoss(kind);
-    return Pomo[0];
-}
+using boss_test::FiredSince;
+using boss_test::MidbossStep;
+using boss_test::StartMidboss;
+using boss_test::kQuietClock;
+using boss_test::Multiple;
 
 void RunFrames(HeadlessSession& s, int n) {
-    for (int k = 0; k < n && s.InGame(); ++k) Step(s);
+    for (int k = 0; k < n && s.InGame(); ++k) MidbossStep(s);
 }
-
-// Bullets fired since the bullet cursor stood at `cursor`.
-int FiredSince(int cursor) { return (aAMMUS - cursor + PATI_LIMIT + 1) % (PATI_LIMIT + 1); }
 
 // Runs the script of slot 0 once, outside the boss loop.
-void RunScript() {
-    i = 0;
-    RunBossScript();
-}
-
-int Multiple(int paid, int unit) { return paid % unit == 0 ? paid / unit : -1; }
+void RunScript() { boss_test::RunScriptOf(0); }
 
 }  // namespace
 
@@ -73,13 +56,13 @@ TEST(Stage6Midbosses, UndamagedRunsLeaveWithoutScoring) {
     HeadlessSession s;
     for (const Case& c : kCases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind));
-        const boss& B = StartWith(s, c.kind);
+        const boss& B = StartMidboss(s, c.kind);
         int left = -1, retreat = -1;
         float lastHitY = 0;
         bool pods = false;
         for (int n = 1; n <= 4000 && s.InGame() && left < 0; ++n) {
             lastHitY = B.hitBox.sprite.GetPosition().y;
-            Step(s);
+            MidbossStep(s);
             EXPECT_LT(B.deathFrames, 0);
             if (c.kind == MIDBOSS_66)
                 for (int slot : {1, 2})
@@ -129,18 +112,18 @@ TEST(Stage6Midbosses, DefeatAtThresholdAndRemovalFrame) {
     HeadlessSession s;
     for (const Case& c : kCases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind));
-        boss& B = StartWith(s, c.kind);
+        boss& B = StartMidboss(s, c.kind);
         RunFrames(s, 300);
         ASSERT_TRUE(B.alive);
         B.hp = 0;
-        Step(s);
+        MidbossStep(s);
         EXPECT_LT(B.deathFrames, 0);
         B.hp = -1;
-        Step(s);
+        MidbossStep(s);
         EXPECT_EQ(B.deathFrames, 2);
         int frames = 1;
         while (B.alive && s.InGame() && frames < 400) {
-            Step(s);
+            MidbossStep(s);
             ++frames;
         }
         EXPECT_FALSE(B.alive);
@@ -175,7 +158,7 @@ TEST(Stage6Midbosses, DeathRoutineDraws) {
     HeadlessSession s;
     for (const Case& c : kCases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind) + " death frame " + std::to_string(c.deathFrames));
-        boss& B = StartWith(s, c.kind);
+        boss& B = StartMidboss(s, c.kind);
         RunFrames(s, 2);
         B.deathFrames = c.deathFrames;
         DrawCounter draws;
@@ -190,13 +173,13 @@ TEST(Stage6Midbosses, DeathRoutineDraws) {
 TEST(Stage6Midbosses, FortressBandsAndTurrets) {
     TempWorkDir dir;
     HeadlessSession s;
-    const boss& B = StartWith(s, MIDBOSS_60);
+    const boss& B = StartMidboss(s, MIDBOSS_60);
     bool firedHigh = false, firedLow = false, intangible = false;
     while (B.alive && s.InGame()) {
         const int y = B.y;
         const float before[2] = {B.part[0].sprite.GetRotation(), B.part[1].sprite.GetRotation()};
         const int cursor = aAMMUS;
-        Step(s);
+        MidbossStep(s);
         if (!B.alive) break;
         EXPECT_EQ(B.damageMode, y < -100 ? DAMAGE_INTANGIBLE : DAMAGE_VULNERABLE) << y;
         intangible |= B.damageMode == DAMAGE_INTANGIBLE && y > -1000;
@@ -223,7 +206,7 @@ TEST(Stage6Midbosses, SpheresAreDestroyedAtTheirThreshold) {
     HeadlessSession s;
     for (int kind : {MIDBOSS_61, MIDBOSS_62}) {
         SCOPED_TRACE(kind);
-        boss& B = StartWith(s, kind);
+        boss& B = StartMidboss(s, kind);
         RunFrames(s, 1500);
         Bpart& sphere = B.part[3];
         sphere.hp = 0;
@@ -250,7 +233,7 @@ TEST(Stage6Midbosses, SpheresAreDestroyedAtTheirThreshold) {
         }
         for (int n = 0; n < 40; ++n) {
             const int cursor = aAMMUS;
-            Step(s);
+            MidbossStep(s);
             const int fired = FiredSince(cursor);
             EXPECT_EQ(fired > 0, B.timerInt % 5 == 0) << B.timerInt;
         }
@@ -268,7 +251,7 @@ TEST(Stage6Midbosses, BeamStartDraws) {
     TempWorkDir dir;
     HeadlessSession s;
     for (const Case& c : kCases) {
-        boss& B = StartWith(s, MIDBOSS_63);
+        boss& B = StartMidboss(s, MIDBOSS_63);
         RunFrames(s, 5);
         B.timer = c.timer;
         B.var[9] = 30;
@@ -299,7 +282,7 @@ TEST(Stage6Midbosses, BeamKillsBelowItsHead) {
     HeadlessSession s;
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::to_string(c.clock) + " " + std::to_string(c.dx) + " " + std::to_string(c.dy));
-        boss& B = StartWith(s, MIDBOSS_63);
+        boss& B = StartMidboss(s, MIDBOSS_63);
         RunFrames(s, 400);
         // At t = 400 the cannon holds still, so the head stays where it is.
         B.timer = 400;
@@ -324,13 +307,13 @@ TEST(Stage6Midbosses, BeamKillsBelowItsHead) {
 TEST(Stage6Midbosses, BeamFiresAfterDefeatDuringCharge) {
     TempWorkDir dir;
     HeadlessSession s;
-    boss& B = StartWith(s, MIDBOSS_63);
-    while (B.timerInt < 431 && s.InGame()) Step(s);
+    boss& B = StartMidboss(s, MIDBOSS_63);
+    while (B.timerInt < 431 && s.InGame()) MidbossStep(s);
     ASSERT_GT(B.var[9], 0);
     B.hp = -1;
     bool fired = false;
     while (B.alive && s.InGame()) {
-        Step(s);
+        MidbossStep(s);
         if (B.deathFrames > 0 && B.var[6] == 29) fired = B.part[12].alive == 1;
     }
     EXPECT_TRUE(fired);
@@ -340,13 +323,13 @@ TEST(Stage6Midbosses, BeamFiresAfterDefeatDuringCharge) {
 TEST(Stage6Midbosses, PlatformLaserFreezesItsAim) {
     TempWorkDir dir;
     HeadlessSession s;
-    const boss& B = StartWith(s, MIDBOSS_64);
+    const boss& B = StartMidboss(s, MIDBOSS_64);
     int frozenFrames = 0, warned = 0;
     float aimX = 0, aimY = 0;
     bool wasFiring = false;
     for (int n = 1; n < 900 && s.InGame(); ++n) {
         Player.sprite.SetPosition(200 + 400 * (n % 2), 500);
-        Step(s);
+        MidbossStep(s);
         const bool firing = B.timer > 141 && B.timer < 899 && B.cooldown[6] < -1;
         if (firing && wasFiring) {
             EXPECT_EQ(B.aimX, aimX);
@@ -377,14 +360,14 @@ TEST(Stage6Midbosses, SecretCraftReloadsWithRank) {
     HeadlessSession s;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.mode);
-        const boss& B = StartWith(s, MIDBOSS_65, c.mode);
+        const boss& B = StartMidboss(s, MIDBOSS_65, c.mode);
         std::vector<int> reloads[3];  // frames on which cooldown[1], [2] and [4] were reloaded
         const int slots[3] = {1, 2, 4};
         bool lasersFired = false;
         for (int n = 1; n <= 1260 && s.InGame(); ++n) {
             float before[3];
             for (int k = 0; k < 3; ++k) before[k] = B.cooldown[slots[k]];
-            Step(s);
+            MidbossStep(s);
             for (int k = 0; k < 3; ++k)
                 if (B.cooldown[slots[k]] > before[k]) reloads[k].push_back(n);
             if (B.timer > 950 && B.timer < 1250 && Laser[1].alive && Laser[1].mode == LASER_FIRING) {
@@ -409,7 +392,7 @@ TEST(Stage6Midbosses, SecretCraftReloadsWithRank) {
 TEST(Stage6Midbosses, SecretCraftLaserAimDraws) {
     TempWorkDir dir;
     HeadlessSession s;
-    boss& B = StartWith(s, MIDBOSS_65);
+    boss& B = StartMidboss(s, MIDBOSS_65);
     RunFrames(s, 2);
     B.timer = 1001;
     B.cooldown[1] = B.cooldown[2] = B.cooldown[4] = 50;
@@ -426,21 +409,9 @@ TEST(Stage6Midbosses, ShotDownRuns) {
     HeadlessSession s;
     for (int kind : {MIDBOSS_66, MIDBOSS_60, MIDBOSS_61, MIDBOSS_62, MIDBOSS_63, MIDBOSS_64, MIDBOSS_65}) {
         SCOPED_TRACE(kind);
-        boss& B = StartWith(s, kind);
+        boss& B = StartMidboss(s, kind);
         RunFrames(s, 150);
-        B.hp = 300;
-        SessionInput in;
-        in.shoot = true;
-        bool defeated = false;
-        int frames = 0;
-        while (s.InGame() && B.alive && frames < 3000) {
-            const Vec2f h = B.hitBox.sprite.GetPosition();
-            Player.sprite.SetPosition(std::fmin(std::fmax(h.x, 50.f), 750.f), 520);
-            Step(s, in);
-            if (B.deathFrames > 0) defeated = true;
-            ++frames;
-        }
-        EXPECT_TRUE(defeated);
+        EXPECT_TRUE(boss_test::ShootDownMidboss(s, B, 3000));
         EXPECT_FALSE(B.alive);
         EXPECT_GT(SCORE, 0);
         EXPECT_EQ(STAGE_VAR1, 1);

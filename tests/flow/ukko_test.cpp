@@ -113,11 +113,7 @@ TEST(Ukko, ThresholdsAtTheirBoundaries) {
         SCOPED_TRACE(c.name);
         boss& B = c.phase == 1 ? StartWithUkko(s, 300) : StartInPhaseTwo(s, 150);
         ASSERT_EQ(B.phase, c.phase);
-        B.hp = c.hp;
-        if (c.phaseFrames >= 0) B.phaseFrames = c.phaseFrames;
-        const int scoreBefore = SCORE;
-        StepSafely(s);
-        boss_test::ExpectOutcome(B, c.wantPhase, c.wantHp, c.wantDying, c.wantTimedOut);
+        const int scoreBefore = boss_test::StepThresholdCase(s, B, c);
         if (c.phase == 1 && c.wantPhase == 2) {
             EXPECT_EQ(B.part[6].alive, 0);
             EXPECT_EQ(B.var[5], -149) << "phase 2 runs in the frame of the break";

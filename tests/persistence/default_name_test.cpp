@@ -51,10 +51,7 @@ TEST(NameAlphabet, CharactersAndIndices) {
 }
 
 TEST_F(DefaultNameFile, GeneratedFileLoadsAsTheDefaults) {
-    ASSERT_FALSE(Default_name_file_exists(dir.path));
-    ASSERT_TRUE(Generate_default_name_file(dir.path));
-    EXPECT_TRUE(Default_name_file_exists(dir.path));
-    EXPECT_EQ(ReadBytes(dir / "default_name.txt"), "AAA\n1\n0\n");
+    ASSERT_NO_FATAL_FAILURE(ExpectGenerated(Generate_default_name_file, Default_name_file_exists, "default_name.txt", "AAA\n1\n0\n"));
     EXPECT_EQ(LoadFrom(std::nullopt), (NameState{0, 0, 0, true, false}));
 }
 

@@ -47,10 +47,7 @@ const std::string kGenerated = "0\n0\n30\n0\n1\n2\n3\n0\n";
 const Pad kDefaults{false, 0, 30, 0, 1, 2, 3, false};
 
 TEST_F(PadFile, GeneratedFileLoadsAsTheDefaults) {
-    ASSERT_FALSE(Pad_file_exists(dir.path));
-    ASSERT_TRUE(Generate_pad_options(dir.path));
-    EXPECT_TRUE(Pad_file_exists(dir.path));
-    EXPECT_EQ(ReadBytes(dir / "pad.txt"), kGenerated);
+    ASSERT_NO_FATAL_FAILURE(ExpectGenerated(Generate_pad_options, Pad_file_exists, "pad.txt", kGenerated));
     EXPECT_EQ(LoadFrom(std::nullopt), kDefaults);
 }
 

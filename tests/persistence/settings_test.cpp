@@ -61,10 +61,7 @@ const Settings kGeneratedValues{1, 0, true, false, 0, 1, false, true, 100, 100};
 const Settings kBuiltIn{1, 0, false, false, 0, 1, true, true, 100, 100};
 
 TEST_F(SettingsFile, GeneratedFileHoldsTheDefaultsAndLoadsAsThem) {
-    ASSERT_FALSE(Settings_file_exists(dir.path));
-    ASSERT_TRUE(Generate_settings(dir.path));
-    EXPECT_TRUE(Settings_file_exists(dir.path));
-    EXPECT_EQ(ReadBytes(dir / "settings.dat"), kGenerated);
+    ASSERT_NO_FATAL_FAILURE(ExpectGenerated(Generate_settings, Settings_file_exists, "settings.dat", kGenerated));
     EXPECT_EQ(LoadFrom(std::nullopt), kGeneratedValues);
 }
 

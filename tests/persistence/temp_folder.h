@@ -61,4 +61,12 @@ protected:
         load(dir.path);
         return Current();
     }
+    // Into the empty folder `generate` writes the file `name` as `bytes`; `exists` sees it only afterwards.
+    void ExpectGenerated(bool (*generate)(const std::string&), bool (*exists)(const std::string&),
+                         const std::string& name, const std::string& bytes) {
+        ASSERT_FALSE(exists(dir.path));
+        ASSERT_TRUE(generate(dir.path));
+        EXPECT_TRUE(exists(dir.path));
+        EXPECT_EQ(ReadBytes(dir / name), bytes);
+    }
 };
