@@ -5,13 +5,7 @@
 #include "platform/shape.h"
 #include "platform/sprite.h"
 #include "platform/text.h"
-
-// Axes of the local-point helpers (`enemy::GP`, `enemy::GPp`, `Bpart::GP`).
-#ifndef TYRN_GP_AXES
-#define TYRN_GP_AXES
-inline constexpr int GP_X = 1;
-inline constexpr int GP_Y = 2;
-#endif
+#include "combat/local_points.h"
 
 // Part types: the key of InitPart's table. The numbers are what counts; several names were
 // given long after the numbers and do not follow their order.

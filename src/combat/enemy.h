@@ -3,13 +3,7 @@
 #include "platform/shape.h"
 #include "platform/sprite.h"
 #include "platform/text.h"
-
-// Axes of the local-point helpers (`enemy::GP`, `enemy::GPp`, `Bpart::GP`).
-#ifndef TYRN_GP_AXES
-#define TYRN_GP_AXES
-inline constexpr int GP_X = 1;
-inline constexpr int GP_Y = 2;
-#endif
+#include "combat/local_points.h"
 
 // Enemy types: the key of SpawnEnemy's set-up table and of the behaviour dispatch.
 inline constexpr int ENEMY_SATELLITE = 1;
