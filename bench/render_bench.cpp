@@ -25,7 +25,7 @@
 #include "core/random.h"
 #include "core/texts.h"
 #include "flow/drawables.h"
-#include "flow/game_frame.h"
+#include "flow/game/game_frame.h"
 #include "platform/view.h"
 #include "platform/window.h"
 

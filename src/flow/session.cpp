@@ -7,10 +7,10 @@
 #include "core/globals.h"
 #include "core/pools.h"
 #include "flow/drawables.h"
-#include "flow/front_end.h"
-#include "flow/game_frame.h"
-#include "flow/game_start.h"
-#include "flow/menu_frame.h"
+#include "flow/front_end/front_end.h"
+#include "flow/game/game_frame.h"
+#include "flow/game/game_start.h"
+#include "flow/front_end/menu_frame.h"
 #include "platform/clock.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "combat/effects.h"
 #include "combat/player.h"
 #include "core/texts.h"
-#include "flow/game_frame.h"
+#include "flow/game/game_frame.h"
 #include "platform/target.h"
 
 namespace {

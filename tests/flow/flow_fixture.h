@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/globals.h"
-#include "flow/front_end.h"
+#include "flow/front_end/front_end.h"
 
 class TempWorkDir {
 public:

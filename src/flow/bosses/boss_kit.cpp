@@ -9,7 +9,7 @@
 #include "core/audio.h"
 #include "core/random.h"
 #include "core/texts.h"
-#include "flow/game_frame.h"
+#include "flow/game/game_frame.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "core/globals.h"
 #include "core/pools.h"
 #include "core/random.h"
-#include "flow/bosses/boss_dispatch.h"
+#include "flow/game/boss_dispatch.h"
 #include "flow/bosses/boss_kit.h"
 
 namespace {

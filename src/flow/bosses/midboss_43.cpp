@@ -11,7 +11,7 @@
 #include "core/globals.h"
 #include "core/pools.h"
 #include "core/random.h"
-#include "flow/bosses/boss_dispatch.h"
+#include "flow/game/boss_dispatch.h"
 #include "flow/bosses/large_enemy_kit.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "core/map.h"
 #include "core/pools.h"
 #include "core/random.h"
-#include "flow/bosses/boss_dispatch.h"
+#include "flow/game/boss_dispatch.h"
 #include "flow/bosses/boss_kit.h"
 #include "flow/bosses/stage6_midboss_kit.h"
 

@@ -1,0 +1,266 @@
+// The stage-2 boss NIMBUS: its phases, defeat and removal when nothing hits it, the branch through phase 2 when
+// its pieces are shot off, the breaks and time limits at their exact boundaries, the generator draws of its
+// attacks, and a damaged run to its defeat.
+#include <gtest/gtest.h>
+
+#include "boss_test_support.h"
+#include "combat/boss.h"
+#include "combat/bullet.h"
+#include "combat/player.h"
+#include "core/globals.h"
+#include "core/pools.h"
+#include "flow/game/boss_dispatch.h"
+#include "flow/session.h"
+#include "flow/flow_fixture.h"
+#include "support/draws.h"
+
+namespace {
+using boss_test::LiveBullets;
+using boss_test::StepSafely;
+
+// A game with NIMBUS spawned at once (slot 0), run until the boss timer reaches `timer`.
+boss& StartWithNimbus(HeadlessSession& s, float timer) { return boss_test::SpawnAndRunTo(s, BOSS_NIMBUS, timer); }
+
+// Shoots off both wings: they go on the next frame, the middle section a frame later, and phase 2 starts on
+// the frame after that.
+boss& StartInPhaseTwo(HeadlessSession& s) {
+    boss& B = StartWithNimbus(s, 300);
+    B.part[1].hp = -1;
+    B.part[2].hp = -1;
+    StepSafely(s, 3);
+    return B;
+}
+
+boss& StartInWreckPhase(HeadlessSession& s, int phase) {
+    boss& B = phase == 3 ? StartWithNimbus(s, 300) : StartInPhaseTwo(s);
+    B.hp = 5000;
+    StepSafely(s);
+    return B;
+}
+
+// One call of the script on slot 0 with no enemy bullet alive (so that no cancelled bullet makes a spark).
+struct ScriptRun {
+    int draws, bullets;
+};
+ScriptRun RunScriptOnce() {
+    for (int k = 0; k <= PATI_LIMIT; ++k) Pati[k].alive = 0;
+    i = 0;
+    DrawCounter draws;
+    boss_script_nimbus();
+    return {draws.Count(), LiveBullets()};
+}
+}  // namespace
+
+// Nothing hits the boss: phase 1 runs out of time after 7201 frames and breaks into phase 3 with nothing paid,
+// phase 3 runs out after 3600 more, the defeat follows a frame later, and the 200-frame death ends in the
+// removal.
+TEST(Nimbus, UndamagedRunPhasesDefeatAndRemoval) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    s.Start(GameSetup{1, 1, 2, 0, false, false, 0});
+    int slot = -1, spawned = -1, phaseThree = -1, armouredUntil = -1, timedOut = -1, defeated = -1, removed = -1;
+    int killedFlag = -1;
+    int scoreAtSpawn = 0;
+    float scrollBefore = 0;
+    while (s.InGame() && removed < 0) {
+        const float scroll = Stage.scrollSpeed;
+        StepSafely(s);
+        const int t = Stage.clock;
+        if (slot < 0)
+            for (int k = 0; k < POMO_WALK; ++k)
+                if (Pomo[k].alive && Pomo[k].kind == BOSS_NIMBUS) slot = k;
+        if (slot < 0) continue;
+        const boss& B = Pomo[slot];
+        if (spawned < 0) {
+            spawned = t;
+            scoreAtSpawn = SCORE;
+        }
+        if (phaseThree < 0 && B.phase == 3) {
+            phaseThree = t;
+            scrollBefore = scroll;
+            EXPECT_EQ(B.hp, 5035);
+            EXPECT_EQ(B.killScore, 15000);
+            EXPECT_EQ(B.part[4].alive, 0) << "the guns go with the break";
+            EXPECT_EQ(B.part[1].alive, 1) << "the wings blow off on the next frame";
+        }
+        if (phaseThree > 0 && t == phaseThree + 1) {
+            for (int k : {1, 2, 3}) EXPECT_EQ(B.part[k].alive, 0);
+        }
+        if (phaseThree > 0 && t == phaseThree + 100) {
+            EXPECT_NEAR(Stage.scrollSpeed - scrollBefore, 90 * 0.07, 1e-3) << "90 frames of acceleration";
+        }
+        if (phaseThree > 0 && B.damageMode == DAMAGE_ARMORED) armouredUntil = t;
+        if (timedOut < 0 && B.timedOut == 1) timedOut = t;
+        if (defeated < 0 && B.deathFrames > 0) defeated = t;
+        if (killedFlag < 0 && STAGE_BOSS_KILLED == 1) killedFlag = t;
+        if (defeated > 0 && !B.alive) {
+            removed = t;
+            EXPECT_EQ(STAGE_BOSS_KILLED, 1);
+        }
+    }
+    EXPECT_EQ(spawned, 4600);
+    EXPECT_EQ(phaseThree, 4600 + 7201);
+    EXPECT_EQ(armouredUntil, phaseThree + 29);
+    EXPECT_EQ(timedOut, phaseThree + 3600);
+    EXPECT_EQ(defeated, timedOut + 1);
+    EXPECT_EQ(killedFlag, defeated + 197) << "the wreck's closing blast comes a frame before the removal";
+    EXPECT_EQ(removed, defeated + 198);
+    EXPECT_EQ(SCORE, scoreAtSpawn) << "a timed-out break, pieces lost with it and a timed-out defeat pay nothing";
+}
+
+// Losing both wings takes the middle section with it a frame later (still paid), and phase 2 follows a frame
+// after that, with its time limit still counted from the spawn.
+TEST(Nimbus, StrippedOfItsPiecesGoesToPhaseTwo) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    boss& B = StartWithNimbus(s, 300);
+    B.part[1].hp = -1;
+    B.part[2].hp = -1;
+    int score = SCORE;
+    StepSafely(s);
+    EXPECT_EQ(B.part[1].alive + B.part[2].alive + B.part[4].alive + B.part[5].alive, 0);
+    EXPECT_EQ(B.part[3].alive, 1);
+    int paid = SCORE - score;
+    EXPECT_GE(paid, 2 * 3000);
+    EXPECT_LE(paid, 2 * 30000);
+    EXPECT_EQ(paid % 3000, 0);
+
+    score = SCORE;
+    StepSafely(s);
+    EXPECT_EQ(B.part[3].alive, 0);
+    EXPECT_EQ(B.part[6].alive, 0);
+    paid = SCORE - score;
+    EXPECT_GE(paid, 1000);
+    EXPECT_EQ(paid % 1000, 0);
+    EXPECT_EQ(B.phase, 1);
+
+    const int phaseFrames = B.phaseFrames;
+    StepSafely(s);
+    EXPECT_EQ(B.phase, 2);
+    EXPECT_EQ(B.timer, 0);
+    EXPECT_EQ(B.phaseFrames, phaseFrames + 1);
+}
+
+// The breaks below 42 % of the hit points (strictly), the phase time limits, the defeat below 0 and the
+// wreck's time limit, each on both sides of its boundary. A break runs the next phase in the same frame.
+TEST(Nimbus, ThresholdsAtTheirBoundaries) {
+    struct Case {
+        const char* name;
+        int phase;
+        int hp;
+        int phaseFrames;  // -1 keeps them
+        int wantPhase, wantHp, wantKillScore;
+        bool wantDying, wantTimedOut;
+    };
+    static const Case kCases[] = {
+        {"phase 1 at 42 % exactly", 1, 5040, -1, 1, 5040, 15000, false, false},
+        {"phase 1 below 42 % breaks to 3", 1, 5039, -1, 3, 5039, 15000, false, false},
+        {"phase 1 within its time", 1, 10000, 7200, 1, 10000, 15000, false, false},
+        {"phase 1 out of time", 1, 10000, 7201, 3, 5035, 15000, false, false},
+        {"phase 2 at 42 % exactly", 2, 5040, -1, 2, 5040, 15000, false, false},
+        {"phase 2 below 42 % breaks to 4", 2, 5039, -1, 4, 5039, 30000, false, false},
+        {"phase 2 out of time", 2, 10000, 7201, 4, 5035, 30000, false, false},
+        {"phase 3 at 0 is no defeat", 3, 0, -1, 3, 0, 15000, false, false},
+        {"phase 3 below 0 is the defeat", 3, -1, -1, 3, -1, 15000, true, false},
+        {"phase 3 within its time", 3, 3000, 3599, 3, 3000, 15000, false, false},
+        {"phase 3 out of time", 3, 3000, 3600, 3, -5, 15000, false, true},
+        {"phase 4 out of time", 4, 3000, 3600, 4, -5, 30000, false, true},
+    };
+    TempWorkDir dir;
+    HeadlessSession s;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        boss& B = c.phase == 1 ? StartWithNimbus(s, 300) : c.phase == 2 ? StartInPhaseTwo(s) : StartInWreckPhase(s, c.phase);
+        ASSERT_EQ(B.phase, c.phase);
+        const int scoreBefore = boss_test::StepThresholdCase(s, B, c);
+        EXPECT_EQ(B.killScore, c.wantKillScore);
+        if (c.wantPhase != c.phase) {
+            EXPECT_EQ(B.damageMode, DAMAGE_ARMORED) << "the wreck starts armoured";
+            const int paid = SCORE - scoreBefore, bonus = c.phase == 1 ? 5000 : 7000;
+            if (c.phaseFrames < 0) {
+                boss_test::ExpectMultipleOf(paid, bonus, false);
+            } else {
+                EXPECT_EQ(paid, 0);
+            }
+        }
+        if (c.wantDying) boss_test::ExpectMultipleOf(SCORE - scoreBefore, c.wantKillScore, false);
+        if (c.wantTimedOut) boss_test::ExpectTimedOutDefeat(s, B, scoreBefore);
+    }
+}
+
+// The draws from the shared generator that each attack and destruction makes, and what it fires.
+TEST(Nimbus, DrawsOfEachAttack) {
+    struct Case {
+        const char* name;
+        int phase;
+        float timer;
+        bool middleDead;
+        int destroyPart;  // 0: none
+        bool arcsDue;     // reload2 run out, so the twin arcs fire
+        int draws;
+        int bullets;  // at MULTIBULLET 1
+    };
+    static const Case kCases[] = {
+        {"slow gun volley", 1, 815, false, 0, false, 1, 12},
+        {"gun volley without the middle section only draws", 1, 880, true, 0, false, 1, 0},
+        {"fast gun volley", 1, 1000, false, 0, false, 1, 12},
+        {"twin arcs draw nothing", 1, 300, false, 0, true, 0, 20},
+        {"side sprays draw nothing", 1, 1200, false, 0, false, 0, 16},
+        {"wreck spray of phase 3", 3, 300, false, 0, false, 10, 2},
+        {"wreck spray of phase 4", 4, 300, false, 0, false, 10, 2},
+        {"a wing blown off", 1, 250, false, 1, false, 10, 0},
+        {"the middle section blown off", 1, 250, false, 3, false, 10, 0},
+    };
+    TempWorkDir dir;
+    HeadlessSession s;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        boss& B = StartWithNimbus(s, 250);
+        ASSERT_EQ(MULTIBULLET, 1);
+        B.phase = c.phase;
+        B.timer = c.timer;
+        B.timerInt = static_cast<int>(c.timer);
+        for (float& cd : B.cooldown) cd = -1;
+        reload2 = c.arcsDue ? -1 : 30;
+        reload6 = 30;
+        if (c.middleDead) {
+            B.part[3].alive = 0;
+            B.part[3].type = PART_NONE;
+        }
+        if (c.destroyPart) B.part[c.destroyPart].hp = -1;
+        const float volleys = b;
+        const ScriptRun run = RunScriptOnce();
+        EXPECT_EQ(run.draws, c.draws);
+        EXPECT_EQ(run.bullets, c.bullets);
+        if (c.draws == 1) {
+            EXPECT_EQ(b, volleys + 3) << "every volley counts, fired or not";
+            EXPECT_EQ(B.cooldown[3] < 0, c.middleDead) << "a volley that cannot fire does not reload";
+        }
+    }
+}
+
+// The guns and the middle section are shot off first, so the boss goes through phase 2 into phase 4, dies
+// there with the doubled kill score and is removed after its death sequence.
+TEST(Nimbus, DamagedRunToDefeat) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    boss& B = StartWithNimbus(s, 1);
+    bool sawPhase2 = false, sawPhase4 = false;
+    int frames = 0;
+    while (s.InGame() && B.alive && B.kind == BOSS_NIMBUS && frames < 6000) {
+        if (B.deathFrames < 0) {
+            B.hp -= 6;
+            for (int k : {1, 2, 3})
+                if (B.part[k].alive) B.part[k].hp -= 8;
+        }
+        StepSafely(s, 1, true);
+        ++frames;
+        sawPhase2 |= B.phase == 2;
+        sawPhase4 |= B.phase == 4;
+    }
+    EXPECT_TRUE(sawPhase2);
+    EXPECT_TRUE(sawPhase4);
+    EXPECT_EQ(B.alive, 0);
+    EXPECT_EQ(STAGE_BOSS_KILLED, 1);
+    EXPECT_GE(SCORE, 30000) << "at least the kill score of phase 4";
+}

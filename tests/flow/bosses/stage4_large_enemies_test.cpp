@@ -1,0 +1,372 @@
+// The large enemies of stage 4 (kinds 42 to 48): departures and removals of undamaged and defeated runs, the
+// defeat and part thresholds at their boundaries, the twins, the charged blast, and the random draws that the
+// patterns and death routines make.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "combat/boss.h"
+#include "combat/item.h"
+#include "combat/laser.h"
+#include "combat/player.h"
+#include "core/globals.h"
+#include "core/pools.h"
+#include "core/random.h"
+#include "boss_test_support.h"
+#include "flow/game/boss_dispatch.h"
+#include "flow/session.h"
+#include "flow/flow_fixture.h"
+#include "support/draws.h"
+
+namespace {
+
+using boss_test::kQuietClock;
+using boss_test::Multiple;
+using boss_test::RunScriptOf;
+
+void Step(HeadlessSession& s, const SessionInput& in = SessionInput{}) {
+    Player.invulnTimer = 1000;
+    Stage.clock = kQuietClock;
+    s.Step(in);
+}
+
+// A fresh game with the given SpawnBoss arguments spawned into slots 0, 1, ...
+void StartWith(HeadlessSession& s, std::initializer_list<int> spawns) {
+    s.Start(GameSetup{1, 1, 0});
+    for (int k : spawns) SpawnBoss(k);
+}
+
+}  // namespace
+
+// Left alone, each enemy leaves on a fixed frame (the twins once their hit box is below y 900), raises
+// STAGE_VAR1 by one, scores nothing, and stops firing some frames before it goes.
+TEST(Stage4LargeEnemies, UndamagedRunsLeaveAndCount) {
+    struct Case {
+        int kind;
+        int leaveFrame;  // frame after the spawn on which it leaves
+        int silentFrom;  // from this frame on it fires no bullet (0: not checked)
+    };
+    const Case kCases[] = {
+        {MIDBOSS_42, 4301, 4002}, {MIDBOSS_43, 4302, 0}, {MIDBOSS_44, 4301, 4122},
+        {MIDBOSS_47, 4301, 4151}, {MIDBOSS_48, 4301, 4151},
+    };
+    TempWorkDir dir;
+    HeadlessSession s;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind));
+        StartWith(s, {c.kind});
+        const boss& B = Pomo[0];
+        int left = -1, lastShot = -1;
+        bool laserWarned = false, laserFired = false;
+        for (int n = 1; n <= 4400 && s.InGame() && left < 0; ++n) {
+            const int cursor = aAMMUS;
+            Step(s);
+            if (aAMMUS != cursor) lastShot = n;
+            EXPECT_LT(B.deathFrames, 0);
+            if (!B.alive) left = n;
+            if (c.kind == MIDBOSS_48 && B.timerInt == 680) laserWarned = Laser[13].alive && Laser[13].mode == LASER_WARNING;
+            if (c.kind == MIDBOSS_48 && B.timerInt == 720) laserFired = Laser[0].alive && Laser[0].mode == LASER_FIRING;
+        }
+        EXPECT_EQ(left, c.leaveFrame);
+        EXPECT_EQ(STAGE_VAR1, 1);
+        EXPECT_EQ(SCORE, 0);
+        EXPECT_FALSE(hpbarexists);
+        if (c.silentFrom > 0) { EXPECT_LT(lastShot, c.silentFrom); }
+        if (c.kind == MIDBOSS_48) {
+            EXPECT_TRUE(laserWarned);
+            EXPECT_TRUE(laserFired);
+        }
+    }
+}
+
+// The twins: SpawnBoss(46) is stored as 45 and differs only in lane and lag; the right twin sinks out first,
+// each leaves once its hit box is below y 900, and every turret turns by exactly 1.5 degrees a frame.
+TEST(Stage4LargeEnemies, TwinsSinkOutOneAfterTheOther) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    StartWith(s, {MIDBOSS_45, MIDBOSS_46});
+    const boss& L = Pomo[0];
+    const boss& R = Pomo[1];
+    ASSERT_EQ(L.kind, MIDBOSS_45);
+    ASSERT_EQ(R.kind, MIDBOSS_45);
+    EXPECT_EQ(L.var[7], 250);
+    EXPECT_EQ(L.var[6], 800);
+    EXPECT_EQ(R.var[7], 650);
+    EXPECT_EQ(R.var[6], 300);
+    int leftGone = -1, rightGone = -1;
+    float lastHitY[2] = {0, 0};
+    for (int n = 1; n <= 3000 && (leftGone < 0 || rightGone < 0); ++n) {
+        float before[2][6];
+        for (int t = 0; t < 2; ++t)
+            for (int k = 0; k < 6; ++k) before[t][k] = Pomo[t].part[3 + k].sprite.GetRotation();
+        Step(s);
+        for (int t = 0; t < 2; ++t) {
+            const boss& B = Pomo[t];
+            if (!B.alive) continue;
+            lastHitY[t] = B.hitBox.sprite.GetPosition().y;
+            for (int k = 0; k < 6; ++k) {
+                const float turn = std::fmod(B.part[3 + k].sprite.GetRotation() - before[t][k] + 360.f, 360.f);
+                EXPECT_TRUE(std::fabs(turn - 1.5f) < 1e-3f || std::fabs(turn - 358.5f) < 1e-3f) << turn;
+                EXPECT_EQ(B.part[3 + k].angle, static_cast<int>(B.part[3 + k].sprite.GetRotation()));
+            }
+        }
+        if (leftGone < 0 && !L.alive) {
+            leftGone = n;
+            EXPECT_GT(L.hitBox.sprite.GetPosition().y, 900);
+            EXPECT_LE(lastHitY[0], 900);
+        }
+        if (rightGone < 0 && !R.alive) {
+            rightGone = n;
+            EXPECT_GT(R.hitBox.sprite.GetPosition().y, 900);
+            EXPECT_LE(lastHitY[1], 900);
+        }
+    }
+    ASSERT_GT(rightGone, 0);
+    ASSERT_GT(leftGone, 0);
+    // The left twin's target trails by 500 frames.
+    EXPECT_GT(leftGone - rightGone, 450);
+    EXPECT_LT(leftGone - rightGone, 550);
+    EXPECT_EQ(STAGE_VAR1, 2);
+    EXPECT_EQ(SCORE, 0);
+}
+
+// 0 hit points is no defeat, -1 is; the kill pays killScore times the multiplier (nothing else: kind 42's
+// orbiters pop for nothing while it dies), the removal comes deathLength - 2 frames after the defeat frame and
+// raises STAGE_VAR1; kind 48 leaves an extra life.
+TEST(Stage4LargeEnemies, DefeatAndRemoval) {
+    struct Case {
+        int kind, killScore, deathLength;
+    };
+    const Case kCases[] = {
+        {MIDBOSS_42, 3000, 120}, {MIDBOSS_43, 12000, 70}, {MIDBOSS_44, 9000, 120}, {MIDBOSS_45, 7500, 120},
+        {MIDBOSS_46, 7500, 120}, {MIDBOSS_47, 20500, 120}, {MIDBOSS_48, 40500, 120},
+    };
+    TempWorkDir dir;
+    HeadlessSession s;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind));
+        StartWith(s, {c.kind});
+        boss& B = Pomo[0];
+        for (int n = 0; n < 300; ++n) Step(s);
+        B.hp = 0;
+        Step(s);
+        EXPECT_LT(B.deathFrames, 0) << "0 hit points is no defeat";
+        B.hp = -1;
+        Step(s);
+        ASSERT_EQ(B.deathFrames, 2);
+        const int paid = Multiple(SCORE, c.killScore);
+        EXPECT_GE(paid, 1);
+        EXPECT_LE(paid, 10);
+        int n = 0;
+        while (B.alive && n < 400) {
+            Step(s);
+            ++n;
+        }
+        EXPECT_EQ(n, c.deathLength - 2);
+        EXPECT_EQ(STAGE_VAR1, 1);
+        EXPECT_EQ(SCORE, paid * c.killScore) << "the death routine pays nothing more";
+        if (c.kind == MIDBOSS_42) {
+            for (int k = 1; k <= 9; ++k) EXPECT_EQ(B.part[k].alive, 0) << "orbiter " << k; }
+        bool extend = false;
+        for (const ItemClass& it : Item) extend = extend || (it.alive && it.type == ITEM_EXTEND);
+        EXPECT_EQ(extend, c.kind == MIDBOSS_48);
+    }
+}
+
+// Destructible parts: at 0 hit points they stand, below 0 they go and pay their bonus (score and rank) times
+// the multiplier. Kind 44's lost gun clears every enemy bullet for the next 30 frames.
+TEST(Stage4LargeEnemies, PartDestruction) {
+    struct Case {
+        int kind, part, bonus;
+    };
+    const Case kCases[] = {
+        {MIDBOSS_42, 1, 2000}, {MIDBOSS_42, 9, 2000}, {MIDBOSS_44, 3, 7500}, {MIDBOSS_44, 4, 7500},
+        {MIDBOSS_45, 3, 5000}, {MIDBOSS_45, 8, 5000}, {MIDBOSS_47, 1, 4000}, {MIDBOSS_47, 2, 8000},
+        {MIDBOSS_48, 1, 8000}, {MIDBOSS_48, 2, 8000},
+    };
+    TempWorkDir dir;
+    HeadlessSession s;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + " part " + std::to_string(c.part));
+        StartWith(s, {c.kind});
+        boss& B = Pomo[0];
+        for (int n = 0; n < 120; ++n) Step(s);
+        B.part[c.part].hp = 0;
+        Step(s);
+        EXPECT_EQ(B.part[c.part].alive, 1);
+        const int score = SCORE;
+        const double rank = RANK;
+        B.part[c.part].hp = -1;
+        Step(s);
+        EXPECT_EQ(B.part[c.part].alive, 0);
+        const int m = Multiple(SCORE - score, c.bonus);
+        EXPECT_GE(m, 1);
+        EXPECT_LE(m, 10);
+        EXPECT_GE(RANK - rank, 300.0 * m);
+        if (c.kind == MIDBOSS_44) {
+            EXPECT_EQ(B.var[0], 60);
+            Step(s);
+            EXPECT_EQ(B.var[0], 30);
+        }
+    }
+}
+
+// Kind 44's charge: it starts at T = 105 over the ship's x, the lower pieces open fully and close again, and
+// the blast comes at v = 190 (t = 200) with its 270 draws: 144 curtain flashes, 30 spark pairs (speed and
+// particle), two lights (angle and particle) and two rings. It kills a vulnerable ship near a curtain point.
+TEST(Stage4LargeEnemies, ChargedBlast) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    StartWith(s, {MIDBOSS_44});
+    boss& B = Pomo[0];
+    while (B.timerInt < 105) Step(s);
+    EXPECT_EQ(B.var[7], 95);
+    EXPECT_EQ(B.var[3], Player.sprite.GetPosition().x);
+    while (B.timerInt < 199) Step(s);
+    // Fully open: the last frame of the lower pieces' strip.
+    const Bpart& lower = B.part[5];
+    EXPECT_EQ(lower.sprite.GetSubRect().left, lower.sheetX + 5 * lower.frameW);
+    EXPECT_EQ(B.var[5], 0) << "the sink speed is reset at v = 140";
+    Step(s);
+    EXPECT_EQ(B.timerInt, 200);
+    EXPECT_EQ(B.var[5], 1);
+    while (B.timerInt < 262) Step(s);
+    EXPECT_EQ(B.var[2], 0);
+    EXPECT_EQ(B.var[7], -5);
+
+    struct Case {
+        const char* name;
+        float dx, dy;  // ship offset from the boss
+        int invuln;
+        bool killed;
+    };
+    const Case kCases[] = {
+        {"at the first left curtain point", -75, 120, -1, true},
+        {"at the first right curtain point", 75, 120, -1, true},
+        {"invulnerable at a curtain point", -75, 120, 5, false},
+        {"far above the boss", 0, -300, -1, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        StartWith(s, {MIDBOSS_44});
+        for (int n = 0; n < 20; ++n) Step(s);
+        Player.inPlay = true;
+        Player.entering = false;
+        Player.dying = false;
+        Player.invulnTimer = c.invuln;
+        Player.sprite.SetPosition(B.x + c.dx, B.y + c.dy);
+        B.timer = 150;  // no other attack this frame
+        B.var[7] = 189;
+        const float sink = B.var[5];
+        DrawCounter draws;
+        RunScriptOf(0);
+        EXPECT_EQ(draws.Count(), 270);
+        EXPECT_EQ(Player.dying, c.killed);
+        EXPECT_EQ(B.var[5], sink + 1);
+        EXPECT_EQ(B.var[6], -600);
+        EXPECT_EQ(whitescreen, 50);
+        Player.dying = false;
+    }
+}
+
+// Kind 42 draws its pattern every frame while t < 100, and on a change draws again (up to three times) only
+// while the draw repeats the pattern that ended.
+TEST(Stage4LargeEnemies, OrbiterPlatformPatternDraws) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    StartWith(s, {MIDBOSS_42});
+    boss& B = Pomo[0];
+    for (int n = 0; n < 50; ++n) Step(s);
+    {
+        DrawCounter draws;
+        RunScriptOf(0);
+        EXPECT_EQ(draws.Count(), 1) << "t < 100";
+        EXPECT_EQ(B.var[1], 1);
+    }
+    for (int n = 0; n < 100; ++n) Step(s);
+    ASSERT_GT(B.timer, 100);
+    const int lengths[6] = {1, 210, 50, 270, 190, 70};
+    bool sawThree = false;
+    for (int trial = 0; trial < 60; ++trial) {
+        // Predict the draws from the generator's current state.
+        const std::uint32_t saved = random_state;
+        const int first = static_cast<int>(Random(0.5f, 6.0f));
+        const int second = static_cast<int>(Random(0.5f, 6.0f));
+        random_state = saved;
+        const bool repeat = trial % 2 == 0;  // make the first draw repeat the old pattern
+        if (first > 5) continue;  // a draw of exactly 6.0 names no pattern length
+        const int old = repeat ? first : first == 1 ? 2 : 1;
+        const int expected = !repeat ? 1 : second == old ? 3 : 2;
+        sawThree = sawThree || expected == 3;
+        B.var[2] = static_cast<float>(old);
+        B.var[1] = static_cast<float>(lengths[old] + 1);
+        B.timer = 150;
+        DrawCounter draws;
+        RunScriptOf(0);
+        EXPECT_EQ(draws.Count(), expected) << "trial " << trial;
+        EXPECT_GE(B.var[2], 1);
+        EXPECT_LE(B.var[2], 5);
+        EXPECT_EQ(B.var[1], 1) << "the pattern clock restarts";
+        Random(0, 1);  // a new generator state for the next trial
+    }
+    EXPECT_TRUE(sawThree);
+}
+
+// The death routines: explosions on their cadence draw their two offsets, and the closing blast draws the ring's
+// spin plus each emitter's offsets (and, for 42 and 43, each emitter's life).
+TEST(Stage4LargeEnemies, DeathRoutineDraws) {
+    struct Case {
+        int kind;
+        int deathFrames, deathLength;
+        int draws;
+    };
+    const Case kCases[] = {
+        {MIDBOSS_42, 4, 120, 2},    {MIDBOSS_42, 5, 120, 0},   {MIDBOSS_42, 121, 121, 1 + 13 * 3},
+        {MIDBOSS_43, 3, 70, 2},     {MIDBOSS_43, 71, 71, 1 + 21 * 3},
+        {MIDBOSS_44, 3, 120, 2},    {MIDBOSS_44, 121, 121, 1 + 11 * 2},
+        {MIDBOSS_45, 3, 120, 2},    {MIDBOSS_45, 121, 121, 1 + 31 * 2},
+        {MIDBOSS_47, 3, 120, 2},    {MIDBOSS_47, 121, 121, 1 + 31 * 2},
+        {MIDBOSS_48, 3, 120, 2},    {MIDBOSS_48, 121, 121, 1 + 31 * 2},
+    };
+    TempWorkDir dir;
+    HeadlessSession s;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + " df " + std::to_string(c.deathFrames));
+        StartWith(s, {c.kind});
+        boss& B = Pomo[0];
+        for (int n = 0; n < 20; ++n) Step(s);
+        B.timer = 500;  // kind 43's exhaust is off
+        B.deathFrames = static_cast<float>(c.deathFrames);
+        B.deathLength = c.deathLength;
+        const float y = B.core.sprite.GetPosition().y;
+        DrawCounter draws;
+        RunScriptOf(0);
+        EXPECT_EQ(draws.Count(), c.draws);
+        if (c.kind <= MIDBOSS_44) { EXPECT_FLOAT_EQ(B.core.sprite.GetPosition().y, y + B.var[5] - 0.04f) << "it sinks"; }
+    }
+}
+
+// A run with the ship shooting, every part destroyed and the boss defeated, through its death to the removal.
+TEST(Stage4LargeEnemies, DamagedRunsToRemoval) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    for (int kind : {MIDBOSS_42, MIDBOSS_43, MIDBOSS_44, MIDBOSS_45, MIDBOSS_47, MIDBOSS_48}) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        StartWith(s, {kind});
+        boss& B = Pomo[0];
+        SessionInput fire;
+        fire.shoot = true;
+        const int fightFrames = kSanitized ? 400 : 1300;
+        for (int n = 0; n < fightFrames + 200 && B.alive; ++n) {
+            if (n == 250)
+                for (int k = 1; k <= 14; ++k) B.part[k].hp = -1;
+            if (n == fightFrames && B.deathFrames < 0) B.hp = -1;
+            Step(s, fire);
+        }
+        EXPECT_FALSE(B.alive);
+        EXPECT_EQ(STAGE_VAR1, 1);
+        EXPECT_GT(SCORE, 0);
+    }
+}

@@ -1,0 +1,419 @@
+// The mid-bosses of stage 6 (kinds 60 to 66): departures of undamaged runs, the defeat at its threshold and the
+// removal frames, kind 60's untouchable approach and firing bands, the spheres of 61 and 62, kind 63's beam,
+// kind 64's frozen laser, kind 65's rank-scaled reloads and laser aiming, the random draws of the death
+// routines, and runs in which the ship shoots each of them down.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "combat/boss.h"
+#include "combat/bullet.h"
+#include "combat/ground.h"
+#include "combat/laser.h"
+#include "combat/player.h"
+#include "core/globals.h"
+#include "core/map.h"
+#include "core/pools.h"
+#include "boss_test_support.h"
+#include "flow/game/boss_dispatch.h"
+#include "flow/session.h"
+#include "flow/flow_fixture.h"
+#include "support/draws.h"
+
+namespace {
+
+using boss_test::FiredSince;
+using boss_test::MidbossStep;
+using boss_test::StartMidboss;
+using boss_test::kQuietClock;
+using boss_test::Multiple;
+
+void RunFrames(HeadlessSession& s, int n) {
+    for (int k = 0; k < n && s.InGame(); ++k) MidbossStep(s);
+}
+
+// Runs the script of slot 0 once, outside the boss loop.
+void RunScript() { boss_test::RunScriptOf(0); }
+
+}  // namespace
+
+// Left alone, each mid-boss leaves on its own: 66 and 65 on fixed frames, 60, 61 and 62 once their hit box has
+// ridden down past a bound, 63 after its retreat and 64 after sinking away. None scores or counts in STAGE_VAR1;
+// 66's pod lines only ever warn.
+TEST(Stage6Midbosses, UndamagedRunsLeaveWithoutScoring) {
+    struct Case {
+        int kind;
+        int leaveFrame;   // 0: decided by its position, checked below
+        float hitBoxBound;  // the hit box's y passes this bound on the frame it leaves (0: not checked)
+    };
+    const Case kCases[] = {
+        {MIDBOSS_66, 1351, 0}, {MIDBOSS_60, 0, 900}, {MIDBOSS_61, 2302, 1300}, {MIDBOSS_62, 2252, 1300},
+        {MIDBOSS_63, 0, 0},    {MIDBOSS_64, 0, 0},   {MIDBOSS_65, 1571, 0},
+    };
+    TempWorkDir dir;
+    HeadlessSession s;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind));
+        const boss& B = StartMidboss(s, c.kind);
+        int left = -1, retreat = -1;
+        float lastHitY = 0;
+        bool pods = false;
+        for (int n = 1; n <= 4000 && s.InGame() && left < 0; ++n) {
+            lastHitY = B.hitBox.sprite.GetPosition().y;
+            MidbossStep(s);
+            EXPECT_LT(B.deathFrames, 0);
+            if (c.kind == MIDBOSS_66)
+                for (int slot : {1, 2})
+                    if (Laser[slot].alive) {
+                        pods = true;
+                        EXPECT_EQ(Laser[slot].mode, LASER_WARNING);
+                    }
+            if (c.kind == MIDBOSS_63 && retreat < 0 && B.phase == 2) retreat = n;
+            if (!B.alive) left = n;
+        }
+        ASSERT_GT(left, 0);
+        if (c.leaveFrame > 0) {
+            EXPECT_EQ(left, c.leaveFrame);
+        }
+        if (c.hitBoxBound > 0) {
+            EXPECT_GT(B.hitBox.sprite.GetPosition().y, c.hitBoxBound);
+            EXPECT_LE(lastHitY, c.hitBoxBound);
+        }
+        if (c.kind == MIDBOSS_66) {
+            EXPECT_TRUE(pods);
+        }
+        if (c.kind == MIDBOSS_63) {
+            EXPECT_EQ(retreat, 3002);
+            EXPECT_GT(B.y, 1000);
+        }
+        if (c.kind == MIDBOSS_64) {
+            EXPECT_GT(B.y, 2000);
+        }
+        EXPECT_EQ(SCORE, 0);
+        EXPECT_EQ(STAGE_VAR1, 0);
+        EXPECT_FALSE(hpbarexists);
+    }
+}
+
+// hp 0 is not a defeat, hp -1 is; the death routine runs to the removal deathLength - 1 frames later (the
+// defeat frame included), pays killScore x the point-blank multiplier, counts in STAGE_VAR1, and only 60 leaves
+// a crater.
+TEST(Stage6Midbosses, DefeatAtThresholdAndRemovalFrame) {
+    struct Case {
+        int kind, deathLength, killScore;
+    };
+    const Case kCases[] = {
+        {MIDBOSS_66, 60, 15000},  {MIDBOSS_60, 210, 15000}, {MIDBOSS_61, 120, 15000}, {MIDBOSS_62, 120, 15000},
+        {MIDBOSS_63, 150, 30000}, {MIDBOSS_64, 120, 25000}, {MIDBOSS_65, 160, 100000},
+    };
+    TempWorkDir dir;
+    HeadlessSession s;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind));
+        boss& B = StartMidboss(s, c.kind);
+        RunFrames(s, 300);
+        ASSERT_TRUE(B.alive);
+        B.hp = 0;
+        MidbossStep(s);
+        EXPECT_LT(B.deathFrames, 0);
+        B.hp = -1;
+        MidbossStep(s);
+        EXPECT_EQ(B.deathFrames, 2);
+        int frames = 1;
+        while (B.alive && s.InGame() && frames < 400) {
+            MidbossStep(s);
+            ++frames;
+        }
+        EXPECT_FALSE(B.alive);
+        EXPECT_EQ(frames, c.deathLength - 1);
+        const int m = Multiple(SCORE, c.killScore);
+        EXPECT_GE(m, 1) << SCORE;
+        EXPECT_LE(m, 10);
+        EXPECT_EQ(STAGE_VAR1, 1);
+        bool crater = false;
+        for (int k = 0; k <= SMOLDER_LIMIT; ++k)
+            if (Smolder[k].alive && Smolder[k].type == SMOLDER_CRATER8) crater = true;
+        EXPECT_EQ(crater, c.kind == MIDBOSS_60);
+    }
+}
+
+// The death routines draw two numbers per explosion emitter (y, then x) on their explosion frames, and on the
+// last frame one for the ring particle and two per closing emitter (three for 64, whose lives are drawn). 63
+// adds its beam's per-frame flicker.
+TEST(Stage6Midbosses, DeathRoutineDraws) {
+    struct Case {
+        int kind;
+        float deathFrames;
+        int draws;
+    };
+    const Case kCases[] = {
+        {MIDBOSS_66, 3, 2},   {MIDBOSS_66, 61, 1 + 31 * 2},  {MIDBOSS_60, 3, 2},   {MIDBOSS_60, 211, 1 + 31 * 2},
+        {MIDBOSS_61, 1, 0},   {MIDBOSS_61, 121, 1 + 66 * 2}, {MIDBOSS_62, 121, 1 + 66 * 2},
+        {MIDBOSS_63, 3, 3},   {MIDBOSS_63, 151, 2 + 31 * 2}, {MIDBOSS_64, 3, 2},   {MIDBOSS_64, 121, 1 + 21 * 3},
+        {MIDBOSS_65, 3, 2},   {MIDBOSS_65, 161, 1 + 31 * 2},
+    };
+    TempWorkDir dir;
+    HeadlessSession s;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + " death frame " + std::to_string(c.deathFrames));
+        boss& B = StartMidboss(s, c.kind);
+        RunFrames(s, 2);
+        B.deathFrames = c.deathFrames;
+        DrawCounter draws;
+        RunScript();
+        EXPECT_EQ(draws.Count(), c.draws);
+        EXPECT_EQ(whitescreen == 255, c.deathFrames >= B.deathLength);
+    }
+}
+
+// Kind 60 cannot be hurt while above y -100, fires only while y <= 299 or 321 <= y <= 499, and turns each
+// turret by exactly 1.5 degrees a frame.
+TEST(Stage6Midbosses, FortressBandsAndTurrets) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    const boss& B = StartMidboss(s, MIDBOSS_60);
+    bool firedHigh = false, firedLow = false, intangible = false;
+    while (B.alive && s.InGame()) {
+        const int y = B.y;
+        const float before[2] = {B.part[0].sprite.GetRotation(), B.part[1].sprite.GetRotation()};
+        const int cursor = aAMMUS;
+        MidbossStep(s);
+        if (!B.alive) break;
+        EXPECT_EQ(B.damageMode, y < -100 ? DAMAGE_INTANGIBLE : DAMAGE_VULNERABLE) << y;
+        intangible |= B.damageMode == DAMAGE_INTANGIBLE && y > -1000;
+        if (FiredSince(cursor) > 0) {
+            EXPECT_TRUE(y <= 299 || (y >= 321 && y <= 499)) << y;
+            firedHigh |= y >= 0 && y <= 299;
+            firedLow |= y >= 321;
+        }
+        for (int k = 0; k < 2; ++k) {
+            const float turn = std::fmod(B.part[k].sprite.GetRotation() - before[k] + 360.f, 360.f);
+            EXPECT_TRUE(std::fabs(turn - 1.5f) < 1e-3f || std::fabs(turn - 358.5f) < 1e-3f) << turn;
+            EXPECT_EQ(B.part[k].angle, static_cast<int>(B.part[k].sprite.GetRotation()));
+        }
+    }
+    EXPECT_TRUE(intangible);
+    EXPECT_TRUE(firedHigh);
+    EXPECT_TRUE(firedLow);
+}
+
+// A sphere falls below 0 hit points to be destroyed; it pays 5000 and 300 rank per multiplier step and cancels
+// no bullet. With every sphere gone the hull still fires its rings every fifth frame.
+TEST(Stage6Midbosses, SpheresAreDestroyedAtTheirThreshold) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    for (int kind : {MIDBOSS_61, MIDBOSS_62}) {
+        SCOPED_TRACE(kind);
+        boss& B = StartMidboss(s, kind);
+        RunFrames(s, 1500);
+        Bpart& sphere = B.part[3];
+        sphere.hp = 0;
+        RunScript();
+        EXPECT_EQ(sphere.alive, 1);
+        std::vector<int> live;
+        for (int k = 0; k <= PATI_LIMIT; ++k)
+            if (Pati[k].alive) live.push_back(k);
+        ASSERT_FALSE(live.empty());
+        sphere.hp = -1;
+        const int score = SCORE;
+        const double rank = RANK;
+        RunScript();
+        EXPECT_EQ(sphere.alive, 0);
+        const int m = Multiple(SCORE - score, 5000);
+        EXPECT_GE(m, 1);
+        EXPECT_LE(m, 10);
+        EXPECT_DOUBLE_EQ(RANK - rank, 300.0 * m);
+        for (int k : live) EXPECT_TRUE(Pati[k].alive) << k;
+
+        for (int k = 0; k < 8; ++k) {
+            B.part[k].hp = -5;
+            B.part[k].alive = 0;
+        }
+        for (int n = 0; n < 40; ++n) {
+            const int cursor = aAMMUS;
+            MidbossStep(s);
+            const int fired = FiredSince(cursor);
+            EXPECT_EQ(fired > 0, B.timerInt % 5 == 0) << B.timerInt;
+        }
+    }
+}
+
+// The beam's start: three draws for its flash (light angle, light, ring), one for the width flicker, and on
+// even frames fifteen for five sparks; the cannon recoils and the screen flashes.
+TEST(Stage6Midbosses, BeamStartDraws) {
+    struct Case {
+        float timer;
+        int draws;
+    };
+    const Case kCases[] = {{301, 4}, {302, 19}};
+    TempWorkDir dir;
+    HeadlessSession s;
+    for (const Case& c : kCases) {
+        boss& B = StartMidboss(s, MIDBOSS_63);
+        RunFrames(s, 5);
+        B.timer = c.timer;
+        B.var[9] = 30;
+        whitescreen = 0;
+        DrawCounter draws;
+        RunScript();
+        EXPECT_EQ(draws.Count(), c.draws) << c.timer;
+        EXPECT_EQ(B.var[6], 29);
+        EXPECT_EQ(B.var[4], 300);
+        EXPECT_EQ(whitescreen, 95);
+        EXPECT_EQ(B.part[12].alive, 1);
+        EXPECT_EQ(B.part[13].alive, 1);
+    }
+}
+
+// The beam kills anywhere below its head within 80 x width across, but only while its clock is above 10.
+TEST(Stage6Midbosses, BeamKillsBelowItsHead) {
+    struct Case {
+        float clock;  // var[6] before the frame (it falls by one first)
+        float dx, dy;  // ship from the beam head
+        bool killed;
+    };
+    const Case kCases[] = {
+        {12, 0, 300, true},  {12, 60, 900, true}, {12, 90, 300, false},
+        {12, 0, -80, false}, {11, 0, 300, false},
+    };
+    TempWorkDir dir;
+    HeadlessSession s;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.clock) + " " + std::to_string(c.dx) + " " + std::to_string(c.dy));
+        boss& B = StartMidboss(s, MIDBOSS_63);
+        RunFrames(s, 400);
+        // At t = 400 the cannon holds still, so the head stays where it is.
+        B.timer = 400;
+        B.var[8] = 0;
+        B.var[6] = c.clock + 1;
+        RunScript();
+        const Vec2f head = B.part[13].sprite.GetPosition();
+        Player.sprite.SetPosition(head.x + c.dx, head.y + c.dy);
+        Player.inPlay = true;
+        Player.entering = false;
+        Player.dying = false;
+        Player.invulnTimer = -1;
+        B.var[6] = c.clock;
+        RunScript();
+        EXPECT_EQ(Player.dying, c.killed);
+        Player.dying = false;
+        Player.invulnTimer = 1000;
+    }
+}
+
+// A charge that has begun fires its beam even after the cannon's defeat.
+TEST(Stage6Midbosses, BeamFiresAfterDefeatDuringCharge) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    boss& B = StartMidboss(s, MIDBOSS_63);
+    while (B.timerInt < 431 && s.InGame()) MidbossStep(s);
+    ASSERT_GT(B.var[9], 0);
+    B.hp = -1;
+    bool fired = false;
+    while (B.alive && s.InGame()) {
+        MidbossStep(s);
+        if (B.deathFrames > 0 && B.var[6] == 29) fired = B.part[12].alive == 1;
+    }
+    EXPECT_TRUE(fired);
+}
+
+// While kind 64's gun laser fires, the aim point that the gun follows stands still however the ship moves.
+TEST(Stage6Midbosses, PlatformLaserFreezesItsAim) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    const boss& B = StartMidboss(s, MIDBOSS_64);
+    int frozenFrames = 0, warned = 0;
+    float aimX = 0, aimY = 0;
+    bool wasFiring = false;
+    for (int n = 1; n < 900 && s.InGame(); ++n) {
+        Player.sprite.SetPosition(200 + 400 * (n % 2), 500);
+        MidbossStep(s);
+        const bool firing = B.timer > 141 && B.timer < 899 && B.cooldown[6] < -1;
+        if (firing && wasFiring) {
+            EXPECT_EQ(B.aimX, aimX);
+            EXPECT_EQ(B.aimY, aimY);
+            EXPECT_EQ(Laser[2].mode, LASER_FIRING);
+            ++frozenFrames;
+        }
+        if (B.timer > 141 && B.timer < 899 && B.cooldown[6] >= 0 && Laser[2].mode == LASER_WARNING) ++warned;
+        wasFiring = firing;
+        aimX = B.aimX;
+        aimY = B.aimY;
+    }
+    EXPECT_GT(frozenFrames, 100);
+    EXPECT_GT(warned, 100);
+}
+
+// Kind 65's reloads shrink with the rank (pinned by the mode): fans every 121 or 86 frames, spin streams every
+// 5 or 4, twin rings every 11 or 9; its lasers are aimed only when the laser clock passes 30 exactly, which
+// happens at xRANK 1 and not at NOVICE's rank, where they stay straight down.
+TEST(Stage6Midbosses, SecretCraftReloadsWithRank) {
+    struct Case {
+        int mode;
+        int fans, spins, rings;
+        bool aimed;
+    };
+    const Case kCases[] = {{2, 121, 5, 11, false}, {3, 86, 4, 9, true}};
+    TempWorkDir dir;
+    HeadlessSession s;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.mode);
+        const boss& B = StartMidboss(s, MIDBOSS_65, c.mode);
+        std::vector<int> reloads[3];  // frames on which cooldown[1], [2] and [4] were reloaded
+        const int slots[3] = {1, 2, 4};
+        bool lasersFired = false;
+        for (int n = 1; n <= 1260 && s.InGame(); ++n) {
+            float before[3];
+            for (int k = 0; k < 3; ++k) before[k] = B.cooldown[slots[k]];
+            MidbossStep(s);
+            for (int k = 0; k < 3; ++k)
+                if (B.cooldown[slots[k]] > before[k]) reloads[k].push_back(n);
+            if (B.timer > 950 && B.timer < 1250 && Laser[1].alive && Laser[1].mode == LASER_FIRING) {
+                lasersFired = true;
+                if (!c.aimed) {
+                    EXPECT_EQ(Laser[1].angle, 0);
+                }
+            }
+        }
+        const int expected[3] = {c.fans, c.spins, c.rings};
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_GE(reloads[k].size(), 3u) << k;
+            for (size_t r = 1; r < reloads[k].size(); ++r) EXPECT_EQ(reloads[k][r] - reloads[k][r - 1], expected[k]) << k;
+        }
+        EXPECT_TRUE(lasersFired);
+        const bool aimed = B.var[4] != 0 || B.var[5] != 0 || B.var[6] != 0 || B.var[7] != 0;
+        EXPECT_EQ(aimed, c.aimed);
+    }
+}
+
+// The laser aiming draws one jitter per laser, four in all.
+TEST(Stage6Midbosses, SecretCraftLaserAimDraws) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    boss& B = StartMidboss(s, MIDBOSS_65);
+    RunFrames(s, 2);
+    B.timer = 1001;
+    B.cooldown[1] = B.cooldown[2] = B.cooldown[4] = 50;
+    B.cooldown[3] = 30;
+    DrawCounter draws;
+    RunScript();
+    EXPECT_EQ(draws.Count(), 4);
+}
+
+// The ship under each mid-boss shoots it down for real (its hit points cut to make the run short), through the
+// death routine to the removal.
+TEST(Stage6Midbosses, ShotDownRuns) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    for (int kind : {MIDBOSS_66, MIDBOSS_60, MIDBOSS_61, MIDBOSS_62, MIDBOSS_63, MIDBOSS_64, MIDBOSS_65}) {
+        SCOPED_TRACE(kind);
+        boss& B = StartMidboss(s, kind);
+        RunFrames(s, 150);
+        EXPECT_TRUE(boss_test::ShootDownMidboss(s, B, 3000));
+        EXPECT_FALSE(B.alive);
+        EXPECT_GT(SCORE, 0);
+        EXPECT_EQ(STAGE_VAR1, 1);
+    }
+}
