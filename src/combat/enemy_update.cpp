@@ -16,6 +16,7 @@
 #include "core/globals.h"
 #include "core/pools.h"
 #include "core/random.h"
+#include "core/reloads.h"
 #include "core/texts.h"
 
 namespace {
@@ -156,7 +157,7 @@ void Kill(int slot, float X, float Y) {
     if (MULTIPLIER > 10) MULTIPLIER = 10;
     // In double: a float sum would drop points once the score passes 2^24.
     SCORE = static_cast<int>(SCORE + static_cast<double>(MULTIPLIER) * e.killScore);
-    RANK += static_cast<float>(MULTIPLIER / 2) * e.killScore;
+    RankAdd(static_cast<float>(MULTIPLIER / 2) * e.killScore);
     BONUS_TIMER += 20;
 
     if (BONUS_X > 11) BONUS_X = 11;

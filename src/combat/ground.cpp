@@ -11,6 +11,7 @@
 #include "core/map.h"
 #include "core/pools.h"
 #include "core/random.h"
+#include "core/reloads.h"
 #include "platform/image.h"
 
 namespace {
@@ -102,7 +103,7 @@ void Destroy(const BombableClass& s, float sx, float sy) {
     switch (s.type) {
         case BOMBABLE_TESTBUILDING:
             SCORE += 10000;
-            RANK += 10000;
+            RankAdd(10000);
             CreateSmolder(ix, iy, SMOLDER_TESTBUILDING_RUINED);
             CreateItem(static_cast<int>(sx - 50), static_cast<int>(sy - 50), ITEM_GROUND_MEDAL);
             CreateItem(static_cast<int>(sx + 50), static_cast<int>(sy - 50), ITEM_GROUND_MEDAL);
@@ -111,7 +112,7 @@ void Destroy(const BombableClass& s, float sx, float sy) {
             break;
         case BOMBABLE_BUILDING3:
             SCORE += 20000;
-            RANK += 10000;
+            RankAdd(10000);
             ExplosionSFX2.Play();
             CollapseBlasts(15, sx, sy, 160, 160);
             CreateItem(ix, iy, ITEM_GROUND_MEDAL);
@@ -119,20 +120,20 @@ void Destroy(const BombableClass& s, float sx, float sy) {
             break;
         case BOMBABLE_BUILDING4:
             SCORE += 20000;
-            RANK += 10000;
+            RankAdd(10000);
             CreateSmolder(ix, iy, SMOLDER_BUILDING4_DEST);
             CreateItem(ix, static_cast<int>(sy - 60), ITEM_GROUND_MEDAL);
             CreateItem(ix, static_cast<int>(sy + 60), ITEM_GROUND_MEDAL);
             break;
         case BOMBABLE_PIPE:
             SCORE += P_Bomb.bonus ? 20000 : 10000;
-            RANK += 5000;
+            RankAdd(5000);
             // The pipe spans the playfield: it bursts along its whole length.
             for (int k = 0; k <= 20; ++k) CreateEmitter(40 * k, iy, 1, 1, PARTICLE_BASE_EXPLOSION, EMIT_SINGLE, 1, 0, 64, 64, 0);
             break;
         case BOMBABLE_STAGE6_PIPE:
             SCORE += 50000;
-            RANK += 6000;
+            RankAdd(6000);
             CollapseBlasts(15, sx, sy, 40, 400);
             break;
     }

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/pools.h"
 #include "core/random.h"
+#include "core/reloads.h"
 #include "platform/image.h"
 #include "platform/target.h"
 
@@ -126,6 +127,6 @@ void KILL_PLAYER() {
     Player.dying = true;
     Player.inPlay = false;
     Player.entering = false;
-    RANK -= 70000 * (6 - LIVES);
+    RankAdd(-70000 * (6 - LIVES));
     Player.deathPending = 0;
 }

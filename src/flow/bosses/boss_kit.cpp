@@ -8,6 +8,7 @@
 #include "combat/scoring.h"
 #include "core/audio.h"
 #include "core/random.h"
+#include "core/reloads.h"
 #include "core/texts.h"
 #include "flow/game/game_frame.h"
 
@@ -110,7 +111,7 @@ void PayPartBonus(Bpart& part, int score, int rank, bool clearBullets) {
     if (part.noBonus == 1) m = 0;
     MULTIPLIER = m;
     SCORE += m * score;
-    RANK += m * rank;
+    RankAdd(m * rank);
     ShowMultiplierText(p.x, p.y, m);
 }
 

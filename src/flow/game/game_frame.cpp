@@ -91,7 +91,7 @@ void ReadGameInput(const InputSource& in) {
 
 void FireBombIfAsked() {
     if (BOMBAAAAAH && Player.inPlay && BombTime < 0 && BOMB_FRAGMENTS[0] > 0) {
-        RANK += 150 * BOMB_FRAGMENTS[0];
+        RankAdd(150 * BOMB_FRAGMENTS[0]);
         FireBombs(BOMBFIRE_NORMAL);
         BOMB_FRAGMENTS[0] -= 30;
     }
@@ -154,16 +154,6 @@ void UpdateLastBossFlag() {
     if (SHINUGAYOI) tlbEnabled = true;
 }
 
-namespace {
-
-void UpdateMultiBullet() {
-    if (RANK < 6000000) MULTIBULLET = 1;
-    if (RANK >= 6000000 && RANK < 8000000) MULTIBULLET = 2;
-    if (RANK >= 8500000) MULTIBULLET = 3;
-}
-
-}  // namespace
-
 void RunPerFrameUpdates(DrawTarget& target) {
     emittereita = 0;
     PlayerBullets = 0;
@@ -203,7 +193,7 @@ void CheckExtraLives() {
             LIVES += 1;
             extend_index += 1;
             if (LIVES > 5) LIVES = 5;
-            RANK += 90000 * LIVES;
+            RankAdd(90000 * LIVES);
         }
     } else {
         if (extend_index == 1 && SCORE > 1999999) {
@@ -275,12 +265,11 @@ void RunGameFrame(Host& host) {
     shakeOffset = Random(-CameraShakeIntensity[0], CameraShakeIntensity[0]);
     if (CameraShakeIntensity[0] > 0) Camera.Move(0, shakeOffset);
 
-    xRANK = static_cast<float>(RANK / 10000000);
+    UpdateRankDerived();
     ScrollBackground(target);
     clearingbullets = 0;
     MoveGroundDecals();
     UpdateLastBossFlag();
-    UpdateMultiBullet();
     hpbarlenght = 1.0f;
     hpbarlenght2 = 0;
     MoveShip();
@@ -299,7 +288,7 @@ void RunGameFrame(Host& host) {
     RunPerFrameUpdates(target);
     DrawPlayfield(target);
 
-    RANK += 14;
+    RankAdd(14);
     UpdateViewOffset();
 
     HandlePlayerDeath(target);

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/pools.h"
 #include "core/random.h"
+#include "core/reloads.h"
 #include "core/texts.h"
 #include "flow/game/game_frame.h"
 
@@ -39,7 +40,7 @@ void CollectMedal(const ItemClass& it, int rankPerLevel) {
     SCORE += bonus;
     Vec2f p = it.sprite.GetPosition();
     CreateText(int(p.x), int(p.y), itos(bonus) + " pts.", 45, FLYTEXT_YELLOW);
-    RANK += MEDALVALUE * rankPerLevel;
+    RankAdd(MEDALVALUE * rankPerLevel);
     if (MEDALVALUE <= 8) MEDALVALUE = it.value + 1;
     if (MEDALVALUE == 9) MEDALVALUE = it.value;
     if (MEDALVALUE > 9) MEDALVALUE = 9;
@@ -53,7 +54,7 @@ void Collect(ItemClass& it) {
         case ITEM_BOMB_FRAGMENT:
             PlaySound(ScoreItemGet_SFX);
             SCORE += 10;
-            RANK += 25;
+            RankAdd(25);
             BOMB_FRAGMENTS[0] += 1;
             break;
         case ITEM_EXTEND:
