@@ -1,5 +1,7 @@
 #include "flow/bosses/boss_kit.h"
 
+#include <cmath>
+
 #include "combat/bullet.h"
 #include "combat/effects.h"
 #include "combat/ground.h"
@@ -101,6 +103,18 @@ bool LastPhaseTimeLimit(int limit) {
     b.timedOut = 1;
     b.hp = -5;
     return true;
+}
+
+void TurnPartTowardShip(Bpart& part) {
+    const Vec2f s = Player.sprite.GetPosition();
+    const Vec2f pos = part.sprite.GetPosition();
+    const float r = part.sprite.GetRotation();
+    const float dx = s.x - pos.x, dy = s.y - pos.y;
+    if (std::cos(r / DEG) * dx - std::sin(r / DEG) * dy > 0)
+        part.sprite.Rotate(1.5f);
+    else
+        part.sprite.Rotate(-1.5f);
+    part.angle = static_cast<int>(part.sprite.GetRotation());
 }
 
 void PayPartBonus(Bpart& part, int score, int rank, bool clearBullets) {

@@ -69,6 +69,11 @@ bool PhaseTimeLimit(int limit, double f);
 // before the script, so the defeat follows on the next frame with multiplier 0. True when it fired.
 bool LastPhaseTimeLimit(int limit);
 
+// ---- Turrets ------------------------------------------------------------------------------------------
+
+// Turns a turret part 1.5 degrees toward the side the ship is on; its angle follows the sprite's rotation.
+void TurnPartTowardShip(Bpart& part);
+
 // ---- Part destruction ------------------------------------------------------------------------------------
 
 // The bonus of a destroyed part: MULTIPLIER = 1; m = BonusMultiplier at the part; every enemy bullet

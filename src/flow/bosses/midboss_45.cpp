@@ -27,18 +27,7 @@ void PlaceParts() {
 // Each turret turns 1.5 degrees a frame toward the side the ship is on, and trembles once it points at it.
 void AimTurrets() {
     boss& B = ThisBoss();
-    const Vec2f s = Player.sprite.GetPosition();
-    for (int k = kFirstTurret; k <= kLastTurret; ++k) {
-        Bpart& p = B.part[k];
-        const Vec2f pos = p.sprite.GetPosition();
-        const float r = p.sprite.GetRotation();
-        const float dx = s.x - pos.x, dy = s.y - pos.y;
-        if (std::cos(r / DEG) * dx - std::sin(r / DEG) * dy > 0)
-            p.sprite.Rotate(1.5f);
-        else
-            p.sprite.Rotate(-1.5f);
-        p.angle = static_cast<int>(p.sprite.GetRotation());
-    }
+    for (int k = kFirstTurret; k <= kLastTurret; ++k) TurnPartTowardShip(B.part[k]);
 }
 
 void DestroyTurrets() {

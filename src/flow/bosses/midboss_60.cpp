@@ -30,18 +30,7 @@ void RideWithGround(float div) {
 // Each turret turns 1.5 degrees a frame toward the side the ship is on.
 void TurnTurrets() {
     boss& B = ThisBoss();
-    const Vec2f s = Player.sprite.GetPosition();
-    for (int k : kTurrets) {
-        Bpart& p = B.part[k];
-        const Vec2f pos = PiecePos(p);
-        const float r = p.sprite.GetRotation();
-        const float dx = s.x - pos.x, dy = s.y - pos.y;
-        if (std::cos(r / DEG) * dx - std::sin(r / DEG) * dy > 0)
-            p.sprite.Rotate(1.5f);
-        else
-            p.sprite.Rotate(-1.5f);
-        p.angle = static_cast<int>(p.sprite.GetRotation());
-    }
+    for (int k : kTurrets) TurnPartTowardShip(B.part[k]);
 }
 
 struct MuzzleShot {
