@@ -2,8 +2,8 @@
 
 #include "combat/bullet.h"
 #include "combat/effects.h"
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/random.h"
 
 // One game frame's enemy-bullet pass over a full pool of still bullets.

@@ -10,8 +10,8 @@
 #include "combat/item.h"
 #include "combat/laser.h"
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/texts.h"
 #include "flow/session.h"
 

@@ -6,9 +6,9 @@
 #include <iterator>
 #include <span>
 
+#include "combat/pools.h"
 #include "core/globals.h"
 #include "core/pool.h"
-#include "core/pools.h"
 #include "core/random.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Bullet emitters: the short sprays of small aimed bullets that enemies killed at high rank leave behind.
 #include "combat/bullet.h"
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/random.h"
 
 void CreateBulletEmitter(int x, int y, int life, int spreadY, int spreadX, int count) {

@@ -5,9 +5,9 @@
 #include "combat/bullet_kinds.h"
 #include "combat/effects.h"
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/audio.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/random.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "combat/bullet_kinds.h"
 #include "combat/effects.h"
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/assets.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/random.h"
 #include "platform/target.h"
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "combat/effects.h"
+#include "combat/pools.h"
 #include "core/assets.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/random.h"
 #include "platform/target.h"
 

@@ -1,7 +1,7 @@
 // The enemy behaviour dispatch and the common animation tail.
 #include "combat/enemy_behaviour.h"
 
-#include "core/pools.h"
+#include "combat/pools.h"
 
 namespace {
 

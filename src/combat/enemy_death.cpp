@@ -9,9 +9,9 @@
 #include "combat/effects.h"
 #include "combat/item.h"
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/audio.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/random.h"
 
 void SmallBlast(int x, int y, int mode) {

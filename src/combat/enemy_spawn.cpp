@@ -1,8 +1,8 @@
 // SpawnEnemy and the per-type set-up table of the enemies.
 #include "combat/enemy_spawn.h"
 
+#include "combat/pools.h"
 #include "core/assets.h"
-#include "core/pools.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "combat/bullet.h"
 #include "combat/enemy_behaviour.h"
 #include "combat/enemy_death.h"
+#include "combat/pools.h"
 #include "core/audio.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/random.h"
 
 namespace {

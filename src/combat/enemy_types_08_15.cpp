@@ -9,9 +9,9 @@
 #include "combat/enemy_death.h"
 #include "combat/enemy_spawn.h"
 #include "combat/laser.h"
+#include "combat/pools.h"
 #include "core/audio.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/random.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "combat/enemy_death.h"
 #include "combat/laser.h"
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/globals.h"
 #include "core/map.h"
-#include "core/pools.h"
 #include "core/random.h"
 
 namespace {

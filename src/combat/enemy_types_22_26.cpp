@@ -7,10 +7,10 @@
 #include "combat/enemy_behaviour.h"
 #include "combat/enemy_death.h"
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/audio.h"
 #include "core/globals.h"
 #include "core/map.h"
-#include "core/pools.h"
 #include "core/random.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "combat/enemy_death.h"
 #include "combat/laser.h"
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/audio.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/random.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "combat/item.h"
 
+#include "combat/pools.h"
 #include "core/assets.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "platform/image.h"
 
 namespace {

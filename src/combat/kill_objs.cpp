@@ -1,6 +1,6 @@
 #include "combat/kill_objs.h"
 
-#include "core/pools.h"
+#include "combat/pools.h"
 
 namespace {
 template <class T>

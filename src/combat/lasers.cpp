@@ -1,7 +1,7 @@
 #include "combat/laser.h"
 
+#include "combat/pools.h"
 #include "core/assets.h"
-#include "core/pools.h"
 
 void InitLaser() {
     for (int n = 0; n < LASER_USED; ++n) {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "combat/pools.h"
 #include "core/assets.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/random.h"
 #include "core/reloads.h"
 #include "platform/image.h"
@@ -129,4 +129,9 @@ void KILL_PLAYER() {
     Player.entering = false;
     RankAdd(-70000 * (6 - LIVES));
     Player.deathPending = 0;
+}
+
+float GetAngle_P(int x, int y) {
+    Vec2f p = Player.sprite.GetPosition();
+    return static_cast<float>(-90.0 - std::atan2(double(y) - double(p.y), double(x) - double(p.x)) * 180.0 / 3.14159265);
 }

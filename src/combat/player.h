@@ -65,5 +65,7 @@ void player_shooting();
 void update_player_bullets();
 // Draws every live shot (the playfield's shot pass).
 void draw_player_bullets(DrawTarget& target);
+// GetAngle from (x, y) to the ship's exact position.
+float GetAngle_P(int x, int y);
 // Marks the ship as hit if it can be killed at the moment.
 void KILL_PLAYER();

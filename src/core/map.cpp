@@ -3,6 +3,8 @@
 #include "core/assets.h"
 #include "core/globals.h"
 
+Map Stage;
+
 namespace {
 // Main-layer set-up of one stage row: which BG_IMG entry each tile shows, which tiles are drawn, and the scroll.
 struct MainLayerRow {

@@ -31,3 +31,6 @@ struct Map {
     // Gives the parallax layers their pictures and stacks them.
     void init_down(float unused);
 };
+
+// The running stage's background.
+extern Map Stage;

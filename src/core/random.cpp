@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "core/globals.h"
-#include "core/pools.h"
 
 void setrandoms() {
     random_state = 1;
@@ -23,11 +22,6 @@ float Random(float a_, float b_) {
 
 float GetAngle(int x1, int y1, int x2, int y2) {
     return static_cast<float>(-90.0 - std::atan2(double(y1 - y2), double(x1 - x2)) * 180.0 / 3.14159265);
-}
-
-float GetAngle_P(int x, int y) {
-    Vec2f p = Player.sprite.GetPosition();
-    return static_cast<float>(-90.0 - std::atan2(double(y) - double(p.y), double(x) - double(p.x)) * 180.0 / 3.14159265);
 }
 
 namespace {

@@ -8,7 +8,6 @@ void setrandoms();
 float Random(float a, float b);
 
 float GetAngle(int x1, int y1, int x2, int y2);
-float GetAngle_P(int x, int y);
 float Global_Angle(float angle);
 float Degreelize(float angle);
 // Inline: the entity passes call it for every pair they test.

@@ -2,7 +2,6 @@
 
 #include "core/assets.h"
 #include "core/map.h"
-#include "core/pools.h"
 
 namespace {
 // One stage's backdrop files below "../data/gfx/": the main-layer pictures 1.png .. N.png into BG_IMG 0..N-1,

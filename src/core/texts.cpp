@@ -2,7 +2,10 @@
 
 #include "core/assets.h"
 #include "core/pool.h"
-#include "core/pools.h"
+
+FlyTextClass F_text[FLYTXT_SLOTS];
+MenuTextClass mText[MENUTEXT_SLOTS];
+int aFLYTXT = 0, aMENUTEXT = 0;
 
 namespace {
 // The look of each flying-text type (index = type): character size, colour, box width per character and the

@@ -25,6 +25,13 @@ struct MenuTextClass {
     unsigned char fontSet = 0;    // the font is attached on the slot's first use only
 };
 
+// The two text pools, their declared sizes and the highest slot each fills (its cursor limit).
+inline constexpr int FLYTXT_SLOTS = 50, FLYTXT_LIMIT = 49;
+inline constexpr int MENUTEXT_SLOTS = 150, MENUTEXT_LIMIT = 65;
+extern FlyTextClass F_text[FLYTXT_SLOTS];
+extern MenuTextClass mText[MENUTEXT_SLOTS];
+extern int aFLYTXT, aMENUTEXT;
+
 // Puts one line into the next menu-text slot, to be drawn at the end of the current frame. `flag` has no effect.
 void WriteMenuText(const std::string& text, float x, float y, float size, Color colour, float rotation, bool flag);
 // Starts a flying text of `type` (1..3) at (x, y) lasting `life` updates.

@@ -4,13 +4,13 @@
 #include <sstream>
 
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "flow/drawables.h"
 #include "flow/front_end/front_end.h"
+#include "flow/front_end/menu_frame.h"
 #include "flow/game/game_frame.h"
 #include "flow/game/game_start.h"
-#include "flow/front_end/menu_frame.h"
 #include "platform/clock.h"
 
 namespace {

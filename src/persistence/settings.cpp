@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/random.h"
 #include "persistence/file_io.h"
 

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <vector>
 
+#include "../support/draws.h"
 #include "combat/boss.h"
+#include "combat/pools.h"
 #include "core/assets.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/random.h"
-#include "../support/draws.h"
 
 namespace {
 

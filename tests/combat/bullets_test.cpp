@@ -3,14 +3,14 @@
 #include <cmath>
 #include <vector>
 
+#include "../support/draws.h"
 #include "combat/bullet.h"
 #include "combat/effects.h"
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/random.h"
 #include "platform/target.h"
-#include "../support/draws.h"
 
 namespace {
 

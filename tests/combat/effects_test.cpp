@@ -3,13 +3,13 @@
 #include <cmath>
 #include <vector>
 
+#include "../support/draws.h"
 #include "combat/effects.h"
+#include "combat/pools.h"
 #include "core/assets.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/random.h"
 #include "platform/target.h"
-#include "../support/draws.h"
 
 namespace {
 

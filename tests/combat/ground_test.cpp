@@ -5,8 +5,8 @@
 #include "combat/ground.h"
 #include "combat/item.h"
 #include "combat/laser.h"
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/random.h"
 #include "support/draws.h"
 

@@ -2,8 +2,8 @@
 
 #include "combat/item.h"
 #include "combat/kill_objs.h"
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/random.h"
 #include "support/draws.h"
 

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <vector>
 
+#include "../support/draws.h"
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/assets.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/random.h"
 #include "core/reloads.h"
-#include "../support/draws.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
+#include "combat/pools.h"
 #include "core/assets.h"
 #include "core/audio.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/stage_setup.h"
 #include "core/texts.h"
 #include "data_support.h"

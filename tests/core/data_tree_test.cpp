@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "combat/pools.h"
 #include "core/assets.h"
 #include "core/audio.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/stage_setup.h"
 #include "data_support.h"
 #include "platform/image.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/pools.h"
+#include "combat/pools.h"
 
 TEST(PoolTake, RingCursorRules) {
     struct Case {

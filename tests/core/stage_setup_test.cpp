@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "combat/pools.h"
 #include "core/assets.h"
 #include "core/globals.h"
 #include "core/map.h"
-#include "core/pools.h"
 #include "core/stage_setup.h"
 #include "data_support.h"
 

@@ -1,8 +1,8 @@
 // Flying texts rise, fade and retire by type; menu texts fill their ring and live one frame.
 #include <gtest/gtest.h>
 
+#include "combat/pools.h"
 #include "core/assets.h"
-#include "core/pools.h"
 #include "core/texts.h"
 
 namespace {

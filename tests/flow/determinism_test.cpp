@@ -5,16 +5,16 @@
 #include <cstdlib>
 #include <vector>
 
+#include "../support/draws.h"
 #include "combat/enemy.h"
 #include "combat/item.h"
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/random.h"
 #include "flow/session.h"
 #include "flow_fixture.h"
 #include "persistence/replay.h"
 #include "persistence/replay_file.h"
-#include "../support/draws.h"
 
 namespace {
 constexpr int kPauseFrame = 700;

@@ -1,6 +1,6 @@
 // Any "settings.dat" loads into range, and what was loaded saves and loads back unchanged.
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "fuzz_file.h"
 #include "persistence/settings.h"
 

@@ -4,8 +4,8 @@
 
 #include <optional>
 
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "temp_folder.h"
 
 namespace {

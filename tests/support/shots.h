@@ -1,7 +1,7 @@
 #pragma once
 // Player shots put straight into the pool by the tests, without the ship firing them.
 #include "combat/player.h"
-#include "core/pools.h"
+#include "combat/pools.h"
 
 // A fresh live shot of `kind` in slot `slot` at (x, y), flying up, dealing `damage`.
 inline fbullet& PlaceShot(int slot, float x, float y, float damage, int kind = SHOT_MAIN) {

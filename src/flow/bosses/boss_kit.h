@@ -8,8 +8,8 @@
 // values than these build them from the smaller pieces (BossBurst, BossShrapnel, PayPartBonus ...).
 // Positions handed to emitters, particles and texts are truncated toward zero.
 #include "combat/boss.h"
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
 
 // The record of the slot that the boss loop is running.
 inline boss& ThisBoss() { return Pomo[i]; }

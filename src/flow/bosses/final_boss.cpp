@@ -11,14 +11,14 @@
 #include "combat/enemy.h"
 #include "combat/laser.h"
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/audio.h"
 #include "core/globals.h"
 #include "core/map.h"
-#include "core/pools.h"
 #include "core/random.h"
-#include "flow/game/boss_dispatch.h"
 #include "flow/bosses/boss_kit.h"
 #include "flow/bosses/final_boss.h"
+#include "flow/game/boss_dispatch.h"
 
 using namespace final_boss;
 

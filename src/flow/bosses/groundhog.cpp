@@ -12,12 +12,12 @@
 #include "combat/bullet.h"
 #include "combat/effects.h"
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/audio.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/random.h"
-#include "flow/game/boss_dispatch.h"
 #include "flow/bosses/boss_kit.h"
+#include "flow/game/boss_dispatch.h"
 
 namespace {
 

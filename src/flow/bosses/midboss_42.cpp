@@ -7,12 +7,13 @@
 #include "combat/bullet.h"
 #include "combat/effects.h"
 #include "combat/laser.h"
+#include "combat/player.h"
+#include "combat/pools.h"
 #include "core/audio.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/random.h"
-#include "flow/game/boss_dispatch.h"
 #include "flow/bosses/large_enemy_kit.h"
+#include "flow/game/boss_dispatch.h"
 
 namespace {
 

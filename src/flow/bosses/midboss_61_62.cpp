@@ -6,14 +6,14 @@
 #include "combat/boss.h"
 #include "combat/bullet.h"
 #include "combat/effects.h"
+#include "combat/pools.h"
 #include "core/audio.h"
 #include "core/globals.h"
 #include "core/map.h"
-#include "core/pools.h"
 #include "core/random.h"
-#include "flow/game/boss_dispatch.h"
 #include "flow/bosses/boss_kit.h"
 #include "flow/bosses/stage6_midboss_kit.h"
+#include "flow/game/boss_dispatch.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include "combat/effects.h"
 #include "combat/laser.h"
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/assets.h"
 #include "core/audio.h"
 #include "core/globals.h"
 #include "core/map.h"
-#include "core/pools.h"
 #include "core/random.h"
-#include "flow/game/boss_dispatch.h"
 #include "flow/bosses/boss_kit.h"
+#include "flow/game/boss_dispatch.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 #include <string>
 
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/random.h"
 #include "core/texts.h"
 #include "flow/drawables.h"
 #include "flow/front_end/front_end.h"
-#include "flow/host.h"
 #include "flow/front_end/screens.h"
+#include "flow/host.h"
 
 namespace {
 struct MainItem {

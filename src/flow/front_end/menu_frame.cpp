@@ -4,16 +4,16 @@
 #include <cmath>
 
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/audio.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/reloads.h"
 #include "core/texts.h"
 #include "flow/drawables.h"
 #include "flow/front_end/front_end.h"
+#include "flow/front_end/screens.h"
 #include "flow/game/game_start.h"
 #include "flow/host.h"
-#include "flow/front_end/screens.h"
 
 namespace {
 const ShipPanel kPanels[4] = {

@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/texts.h"
 #include "flow/drawables.h"
 #include "flow/front_end/front_end.h"
-#include "flow/host.h"
 #include "flow/front_end/replay_list.h"
 #include "flow/front_end/screens.h"
+#include "flow/host.h"
 #include "persistence/replay_file.h"
 
 namespace {

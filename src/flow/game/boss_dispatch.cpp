@@ -2,8 +2,8 @@
 #include "flow/game/boss_dispatch.h"
 
 #include "combat/boss.h"
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
 
 namespace {
 

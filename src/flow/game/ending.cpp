@@ -5,17 +5,17 @@
 #include <algorithm>
 
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/audio.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/random.h"
 #include "core/reloads.h"
 #include "core/texts.h"
 #include "flow/drawables.h"
 #include "flow/front_end/front_end.h"
 #include "flow/game/game_frame.h"
-#include "flow/host.h"
 #include "flow/game/stage_clear.h"
+#include "flow/host.h"
 #include "persistence/scores.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "combat/scoring.h"
 #include "core/assets.h"
 #include "core/audio.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/random.h"
 #include "flow/drawables.h"
 #include "flow/game/flow_state.h"

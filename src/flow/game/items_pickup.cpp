@@ -1,9 +1,9 @@
 // The item loop of the game frame: items fall, are lost off the bottom or are collected by the ship.
 #include "combat/item.h"
+#include "combat/pools.h"
 #include "combat/scoring.h"
 #include "core/audio.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/random.h"
 #include "core/reloads.h"
 #include "core/texts.h"

@@ -1,9 +1,9 @@
 // Boss practice: a short run-up, the simulation banner, then the chosen boss with its own music.
 #include "combat/boss.h"
+#include "combat/pools.h"
 #include "core/audio.h"
 #include "core/globals.h"
 #include "core/map.h"
-#include "core/pools.h"
 #include "flow/stages/stage_script.h"
 
 namespace {

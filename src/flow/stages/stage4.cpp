@@ -3,9 +3,9 @@
 // tail up to the battleship KING CRIMSON.
 #include "combat/boss.h"
 #include "combat/enemy.h"
+#include "combat/pools.h"
 #include "core/audio.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "flow/stages/stage_script.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include "combat/boss.h"
 #include "combat/enemy.h"
 #include "combat/ground.h"
+#include "combat/pools.h"
 #include "core/audio.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "flow/stages/stage_script.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "combat/boss.h"
 #include "combat/enemy.h"
 #include "combat/ground.h"
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
-#include "core/stage_change.h"
+#include "flow/game/stage_change.h"
 #include "platform/audio.h"
 
 namespace {

@@ -7,12 +7,12 @@
 
 #include "combat/boss.h"
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
+#include "flow/flow_fixture.h"
 #include "flow/front_end/front_end.h"
 #include "flow/session.h"
 #include "flow/stages/stage_script.h"
-#include "flow/flow_fixture.h"
 #include "flow/stages/stage_test_support.h"
 
 namespace {

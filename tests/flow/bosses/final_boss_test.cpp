@@ -10,12 +10,12 @@
 #include "combat/effects.h"
 #include "combat/laser.h"
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/random.h"
+#include "flow/flow_fixture.h"
 #include "flow/game/game_frame.h"
 #include "flow/session.h"
-#include "flow/flow_fixture.h"
 #include "support/draws.h"
 
 namespace {

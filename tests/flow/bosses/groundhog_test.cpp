@@ -8,11 +8,11 @@
 #include "combat/bullet.h"
 #include "combat/laser.h"
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
+#include "flow/flow_fixture.h"
 #include "flow/game/boss_dispatch.h"
 #include "flow/session.h"
-#include "flow/flow_fixture.h"
 #include "support/draws.h"
 
 namespace {

@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "boss_test_support.h"
 #include "combat/boss.h"
 #include "combat/bullet.h"
 #include "combat/ground.h"
 #include "combat/laser.h"
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/globals.h"
 #include "core/map.h"
-#include "core/pools.h"
-#include "boss_test_support.h"
+#include "flow/flow_fixture.h"
 #include "flow/game/boss_dispatch.h"
 #include "flow/session.h"
-#include "flow/flow_fixture.h"
 #include "support/draws.h"
 
 namespace {

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "boss_test_support.h"
 #include "combat/boss.h"
 #include "combat/item.h"
 #include "combat/laser.h"
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/random.h"
-#include "boss_test_support.h"
+#include "flow/flow_fixture.h"
 #include "flow/game/boss_dispatch.h"
 #include "flow/session.h"
-#include "flow/flow_fixture.h"
 #include "support/draws.h"
 
 namespace {

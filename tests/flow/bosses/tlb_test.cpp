@@ -10,13 +10,13 @@
 #include "combat/bullet.h"
 #include "combat/effects.h"
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/assets.h"
 #include "core/globals.h"
 #include "core/map.h"
-#include "core/pools.h"
+#include "flow/flow_fixture.h"
 #include "flow/game/game_frame.h"
 #include "flow/session.h"
-#include "flow/flow_fixture.h"
 #include "support/draws.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include "combat/boss.h"
 #include "combat/laser.h"
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
-#include "flow/session.h"
 #include "flow/flow_fixture.h"
+#include "flow/session.h"
 
 namespace {
 using boss_test::StepSafely;

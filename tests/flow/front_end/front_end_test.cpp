@@ -5,14 +5,14 @@
 #include <fstream>
 
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "flow/drawables.h"
+#include "flow/flow_fixture.h"
 #include "flow/front_end/front_end.h"
+#include "flow/front_end/menu_frame.h"
 #include "flow/host.h"
 #include "flow/main_routine.h"
-#include "flow/front_end/menu_frame.h"
-#include "flow/flow_fixture.h"
 #include "persistence/replay.h"
 #include "platform/clock.h"
 

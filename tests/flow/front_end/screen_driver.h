@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
-#include "flow/front_end/front_end.h"
-#include "flow/host.h"
-#include "flow/front_end/menu_frame.h"
 #include "flow/flow_fixture.h"
-#include "platform/clock.h"
+#include "flow/front_end/front_end.h"
+#include "flow/front_end/menu_frame.h"
+#include "flow/host.h"
 #include "flow/recording_target.h"
+#include "platform/clock.h"
 
 // Keys come from the test; the window calls are counted.
 class RecordingHost final : public Host {

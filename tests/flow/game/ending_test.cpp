@@ -10,18 +10,18 @@
 #include <vector>
 
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/audio.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/texts.h"
 #include "flow/drawables.h"
-#include "flow/game/ending.h"
-#include "flow/front_end/front_end.h"
-#include "flow/game/game_frame.h"
-#include "flow/session.h"
 #include "flow/flow_fixture.h"
-#include "persistence/scores.h"
+#include "flow/front_end/front_end.h"
+#include "flow/game/ending.h"
+#include "flow/game/game_frame.h"
 #include "flow/recording_target.h"
+#include "flow/session.h"
+#include "persistence/scores.h"
 
 namespace {
 

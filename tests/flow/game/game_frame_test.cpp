@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
+#include "flow/flow_fixture.h"
 #include "flow/game/game_frame.h"
 #include "flow/replay_io.h"
 #include "flow/session.h"
-#include "flow/flow_fixture.h"
 #include "persistence/replay.h"
 
 namespace {

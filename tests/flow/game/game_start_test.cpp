@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
-#include "flow/session.h"
 #include "flow/flow_fixture.h"
+#include "flow/session.h"
 
 TEST(GameStart, LivesRankAndShipByModeAndPractice) {
     struct Case {

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
+#include "flow/front_end/screen_support.h"
 #include "flow/game/flow_state.h"
 #include "flow/game/game_frame.h"
 #include "flow/recording_target.h"
-#include "flow/front_end/screen_support.h"
 
 namespace {
 void SetMode(int mode) {

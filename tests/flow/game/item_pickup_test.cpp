@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "combat/item.h"
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "flow/game/game_frame.h"
 
 namespace {

@@ -3,12 +3,12 @@
 
 #include <filesystem>
 
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
+#include "flow/flow_fixture.h"
 #include "flow/front_end/front_end.h"
 #include "flow/game/pause_menu.h"
 #include "flow/session.h"
-#include "flow/flow_fixture.h"
 
 namespace {
 struct PauseCase {

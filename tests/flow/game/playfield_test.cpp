@@ -6,16 +6,16 @@
 
 #include "combat/effects.h"
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/random.h"
 #include "flow/drawables.h"
-#include "flow/game/flow_state.h"
 #include "flow/front_end/front_end.h"
+#include "flow/game/flow_state.h"
 #include "flow/game/game_frame.h"
 #include "flow/game/playfield.h"
-#include "platform/image.h"
 #include "flow/recording_target.h"
+#include "platform/image.h"
 #include "support/draws.h"
 
 namespace {

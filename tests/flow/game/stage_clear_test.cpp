@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
-#include "core/stage_change.h"
-#include "flow/game/game_frame.h"
-#include "flow/game/stage_clear.h"
 #include "flow/front_end/screen_support.h"
+#include "flow/game/game_frame.h"
+#include "flow/game/stage_change.h"
+#include "flow/game/stage_clear.h"
 
 namespace {
 void SetMode(int mode) {

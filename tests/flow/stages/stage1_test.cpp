@@ -10,19 +10,19 @@
 #include "combat/boss.h"
 #include "combat/enemy.h"
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/assets.h"
+#include "core/data_support.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/reloads.h"
+#include "flow/flow_fixture.h"
 #include "flow/game/game_frame.h"
 #include "flow/session.h"
 #include "flow/stages/stage_script.h"
-#include "core/data_support.h"
-#include "flow/flow_fixture.h"
-#include "stage_test_support.h"
 #include "persistence/replay_file.h"
 #include "platform/image.h"
 #include "platform/window.h"
+#include "stage_test_support.h"
 
 using stage_test::Call;
 using stage_test::KeepShipAlive;

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/reloads.h"
+#include "flow/flow_fixture.h"
 #include "flow/game/game_frame.h"
 #include "flow/session.h"
 #include "flow/stages/stage_script.h"
-#include "flow/flow_fixture.h"
-#include "stage_test_support.h"
 #include "persistence/replay_file.h"
+#include "stage_test_support.h"
 
 namespace {
 using stage_test::Call;

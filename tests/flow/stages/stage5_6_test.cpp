@@ -9,19 +9,19 @@
 #include "combat/boss.h"
 #include "combat/enemy.h"
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/assets.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "flow/drawables.h"
+#include "flow/flow_fixture.h"
 #include "flow/front_end/front_end.h"
 #include "flow/game/game_frame.h"
+#include "flow/game/stage_change.h"
 #include "flow/session.h"
-#include "core/stage_change.h"
 #include "flow/stages/stage_script.h"
-#include "flow/flow_fixture.h"
-#include "stage_test_support.h"
 #include "persistence/replay_file.h"
 #include "persistence/scores.h"
+#include "stage_test_support.h"
 
 namespace {
 using stage_test::Call;

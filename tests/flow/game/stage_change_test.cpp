@@ -3,10 +3,10 @@
 #include "combat/item.h"
 #include "combat/laser.h"
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "core/random.h"
-#include "core/stage_change.h"
+#include "flow/game/stage_change.h"
 
 namespace {
 class StageChangeTest : public ::testing::Test {

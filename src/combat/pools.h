@@ -1,5 +1,7 @@
 #pragma once
-// The entity pools: fixed arrays that live for the whole run, their ring cursors and their limits.
+// The combat pools: fixed arrays of the combat records that live for the whole run, their ring cursors and
+// their limits, and the ship and bomb records. The text pools (core/texts.h) and the stage map (core/map.h)
+// live in core; they are included here so one include reaches every pool.
 #include "combat/boss.h"
 #include "combat/bullet.h"
 #include "combat/effects.h"
@@ -23,8 +25,6 @@ inline constexpr int VIHU_SLOTS = 350, VIHU_LIMIT = 249, VIHU_WALK = 250;  // wa
 inline constexpr int POMO_SLOTS = 25, POMO_LIMIT = 4, POMO_WALK = 5;
 inline constexpr int BOMBABLE_SLOTS = 50, BOMBABLE_LIMIT = 49;
 inline constexpr int SMOLDER_SLOTS = 95, SMOLDER_LIMIT = 89;
-inline constexpr int FLYTXT_SLOTS = 50, FLYTXT_LIMIT = 49;
-inline constexpr int MENUTEXT_SLOTS = 150, MENUTEXT_LIMIT = 65;
 inline constexpr int LASER_SLOTS = 310, LASER_USED = 300;
 inline constexpr int ICON_SLOTS = 60, ICON_USED = 5;
 
@@ -38,17 +38,15 @@ extern enemy vihu[VIHU_SLOTS];
 extern boss Pomo[POMO_SLOTS];
 extern BombableClass Bomb_target[BOMBABLE_SLOTS];
 extern SmolderClass Smolder[SMOLDER_SLOTS];
-extern FlyTextClass F_text[FLYTXT_SLOTS];
-extern MenuTextClass mText[MENUTEXT_SLOTS];
 extern LaserClass Laser[LASER_SLOTS];
 
 extern int aAMMUS, fAMMUS, aITEM, aPARTICLE, aEMITTER, aBEMITTER, aENEMY, aBOSS;
-extern int aBOMBABLE, aSMOLDER, aFLYTXT, aMENUTEXT;
+extern int aBOMBABLE, aSMOLDER;
 
 // Single records.
 extern PlayerClass Player;
 extern cBOMB P_Bomb;
-extern Map Stage;
 
 // Every pool record back to its initial state (used before each game start so runs don't depend on earlier ones).
+// Defined in reset_pools.cpp, so that code needing only the records (the file readers) links without the texts.
 void ResetAllPools();

@@ -1,12 +1,12 @@
-#include "core/stage_change.h"
+#include "flow/game/stage_change.h"
 
 #include "combat/kill_objs.h"
 #include "combat/laser.h"
 #include "combat/player.h"
+#include "combat/pools.h"
 #include "core/audio.h"
 #include "core/globals.h"
 #include "core/map.h"
-#include "core/pools.h"
 #include "core/random.h"
 #include "core/stage_setup.h"
 
