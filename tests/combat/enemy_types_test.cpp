@@ -240,6 +240,8 @@ struct LifeCase {
     float killScore;
     int medals, fragments;  // with the medal cycle at 4
     int crater;             // smolder type left behind, 0 for none
+    int explosions;         // base-explosion emitters of the death
+    int w, h, debris;       // body cell and debris count
 };
 
 class EnemyLife : public EnemyField, public ::testing::WithParamInterface<LifeCase> {};
@@ -267,19 +269,47 @@ TEST_P(EnemyLife, ShotDownScoresAndDrops) {
     int craters = 0;
     for (const SmolderClass& s : Smolder) craters += s.alive && s.type == c.crater;
     EXPECT_EQ(craters, c.crater ? 1 : 0);
-    int emitters = 0;
-    for (const EmitterClass& em : Emitter) emitters += em.alive != 0;
-    EXPECT_GE(emitters, 3);  // explosion and the two debris emitters
+    // The death explosion (a big tank runs the fourteen emitters of the big sequence, the others one scatter
+    // emitter over their body), then the shrapnel and the debris over a quarter of the body.
+    int explosions = 0, shrapnel = 0, debris = 0;
+    for (const EmitterClass& em : Emitter) {
+        if (!em.alive) continue;
+        if (em.particleType == PARTICLE_BASE_EXPLOSION) {
+            ++explosions;
+            if (c.explosions == 1) {
+                EXPECT_EQ(em.mode, EMIT_SCATTER);
+                EXPECT_EQ(em.life, 14);
+                EXPECT_EQ(em.interval, 2);
+                EXPECT_EQ(em.spreadX, c.w);
+                EXPECT_EQ(em.spreadY, c.h);
+                EXPECT_EQ(em.count, 0);
+            }
+        }
+        const bool shrapnelEm = em.particleType == PARTICLE_SHRAPNEL && em.mode == EMIT_SHRAPNEL;
+        const bool debrisEm = em.particleType == PARTICLE_DEBRIS && em.mode == EMIT_DEBRIS;
+        if (shrapnelEm || debrisEm) {
+            shrapnel += shrapnelEm;
+            debris += debrisEm;
+            EXPECT_EQ(em.life, 6);
+            EXPECT_EQ(em.particleLife, shrapnelEm ? 30 : 25);
+            EXPECT_EQ(em.spreadX, c.w / 4);
+            EXPECT_EQ(em.spreadY, c.h / 4);
+            EXPECT_EQ(em.count, c.debris);
+        }
+    }
+    EXPECT_EQ(explosions, c.explosions);
+    EXPECT_EQ(shrapnel, 1);
+    EXPECT_EQ(debris, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EnemyLife,
-    ::testing::Values(LifeCase{"Satellite", ENEMY_SATELLITE, 0, 1, 500, 0, 1, SMOLDER_CRATER6},
-                      LifeCase{"BigTank", ENEMY_BIG_TANK, 0, 0, 900, 0, 0, SMOLDER_CRATER8},
-                      LifeCase{"Enemy4", ENEMY4, 0, 0, 300, 1, 0, 0},
-                      LifeCase{"Enemy5", ENEMY5, 0, 0, 500, 1, 0, 0},
-                      LifeCase{"Tank", ENEMY_TANK, 0, 1, 500, 0, 1, SMOLDER_CRATER6},
-                      LifeCase{"Copter", ENEMY_COPTER, 0, 4, 500, 1, 0, 0}),
+    ::testing::Values(LifeCase{"Satellite", ENEMY_SATELLITE, 0, 1, 500, 0, 1, SMOLDER_CRATER6, 1, 64, 90, 1},
+                      LifeCase{"BigTank", ENEMY_BIG_TANK, 0, 0, 900, 0, 0, SMOLDER_CRATER8, 14, 256, 256, 2},
+                      LifeCase{"Enemy4", ENEMY4, 0, 0, 300, 1, 0, 0, 1, 64, 96, 1},
+                      LifeCase{"Enemy5", ENEMY5, 0, 0, 500, 1, 0, 0, 1, 64, 64, 1},
+                      LifeCase{"Tank", ENEMY_TANK, 0, 1, 500, 0, 1, SMOLDER_CRATER6, 1, 92, 92, 1},
+                      LifeCase{"Copter", ENEMY_COPTER, 0, 4, 500, 1, 0, 0, 1, 64, 64, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The draws of a kill and the death end: the crater's, one for the flavour kind, and the flavour's own.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "boss_test_support.h"
 #include "combat/boss.h"
@@ -17,6 +19,7 @@
 #include "flow/session.h"
 #include "flow/flow_fixture.h"
 #include "support/draws.h"
+#include "support/volley.h"
 
 namespace {
 using boss_test::ClearEffects;
@@ -233,8 +236,10 @@ TEST(FinalBoss, BatteriesTurnTowardTheShip) {
     }
 }
 
-// The draws of the attacks that take random numbers: the two laser directions of phase 2 (2), the jittered
-// cloud of phase 4 (2 per bullet, 44), and a key part's burst frames (2).
+// The draws of the attacks that take random numbers: the two laser directions of phase 2, two draws from -20
+// to 20 at T = 49 in that order, and the fan that the first of them aims at T = 120 (seven pairs of five from
+// (400, -50) at speed 10, each pair 4 + 8j + 2k either side of it, delay 5k); the jittered cloud of phase 4 (2
+// per bullet, 44), and a key part's burst frames (2).
 TEST(FinalBoss, RandomDrawsOfAttacks) {
     TempWorkDir dir;
     HeadlessSession s;
@@ -243,13 +248,28 @@ TEST(FinalBoss, RandomDrawsOfAttacks) {
         do StepSafely(s);
         while (B.timerInt != 48);
         ClearEffects();
+        const std::uint32_t before = random_state;
+        const float first = Random(-20, 20);
+        const float second = Random(-20, 20);
+        random_state = before;
         DrawCounter lasers;
         RunBossLoop();
         ASSERT_EQ(B.timerInt, 49);
         EXPECT_EQ(lasers.Count(), 2);
-        EXPECT_GE(B.var[4], -20);
-        EXPECT_LE(B.var[4], 20);
-        EXPECT_NE(B.var[4], B.var[5]);
+        EXPECT_EQ(B.var[4], first);
+        EXPECT_EQ(B.var[5], second);
+
+        while (B.timerInt != 119) StepSafely(s);
+        ClearEffects();
+        ReadyForVolley();
+        RunBossLoop();
+        std::vector<WantBullet> fan;
+        for (int j = 0; j < 7; ++j)
+            for (int k = 0; k < 5; ++k) {
+                fan.push_back({400, -50, 10, first + 4.0 + 8 * j + 2 * k, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, 5.0 * k});
+                fan.push_back({400, -50, 10, first - 4.0 - 8 * j - 2 * k, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, 5.0 * k});
+            }
+        ExpectVolley(fan);
     }
     {
         boss& B = RunToPhase(s, 4);

@@ -1,6 +1,7 @@
 // The boss loop on a hand-built test boss (a kind without a script), and the kit that the boss scripts use.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "combat/boss.h"
@@ -562,25 +563,49 @@ TEST(BossLoopSession, ShotsHitAndDefeatAHandBuiltBossInWholeFrames) {
     EXPECT_GT(SCORE, 0);  // the hit flash pays while it lasts
     EXPECT_TRUE(hpbarexists);
 
-    Pomo[5].hp = 0;
+    // Below zero: the next frame defeats it (its death clock 2 at the end of that frame), and the removal comes
+    // on the frame the clock reaches 30, the 29th.
+    Pomo[5].hp = -1;
     int frames = 0;
     while (Pomo[5].alive && frames < 200) {
         step(fire, 1);
         ++frames;
+        if (frames == 1) {
+            EXPECT_EQ(Pomo[5].deathFrames, 2);
+        }
     }
-    // The shots bring it below zero, then its death clock runs to 30.
-    EXPECT_GE(frames, 29);
-    EXPECT_LT(frames, 60);
+    EXPECT_EQ(frames, 29);
     EXPECT_FALSE(hpbarexists);
     EXPECT_EQ(STAGE_VAR1, counted + 1);
 }
 
-TEST(BossDispatch, EveryKindOfTheSpawnTableHasAScript) {
-    const int kinds[] = {1, 2, 3, 4, 5, 6, 7, 12, 31, 42, 43, 44, 45, 47, 48, 51, 60, 61, 62, 63, 64, 65, 66};
-    for (int kind : kinds) EXPECT_NE(BossScriptFor(kind), nullptr) << kind;
-    EXPECT_EQ(BossScriptFor(46), nullptr);  // stored as 45
+// Each kind of the spawn table runs its own script (46 is stored as 45 and has none of its own).
+TEST(BossDispatch, EachKindRunsItsOwnScript) {
+    const struct {
+        int kind;
+        BossScript script;
+    } kScripts[] = {
+        {BOSS_UKKO, boss_script_ukko},         {BOSS_NIMBUS, boss_script_nimbus},
+        {BOSS_GROUNDHOG, boss_script_groundhog}, {BOSS_KING_CRIMSON, boss_script_king_crimson},
+        {BOSS_PIPESPIDER, boss_script_pipespider}, {BOSS_FINAL, boss_script_final},
+        {BOSS_TLB, boss_script_tlb},           {MIDBOSS_12, boss_script_midboss_12},
+        {MIDBOSS_31, boss_script_midboss_31},  {MIDBOSS_42, boss_script_midboss_42},
+        {MIDBOSS_43, boss_script_midboss_43},  {MIDBOSS_44, boss_script_midboss_44},
+        {MIDBOSS_45, boss_script_midboss_45},  {MIDBOSS_47, boss_script_midboss_47},
+        {MIDBOSS_48, boss_script_midboss_48},  {MIDBOSS_51, boss_script_midboss_51},
+        {MIDBOSS_60, boss_script_midboss_60},  {MIDBOSS_61, boss_script_midboss_61},
+        {MIDBOSS_62, boss_script_midboss_62},  {MIDBOSS_63, boss_script_midboss_63},
+        {MIDBOSS_64, boss_script_midboss_64},  {MIDBOSS_65, boss_script_midboss_65},
+        {MIDBOSS_66, boss_script_midboss_66},
+    };
+    const int kKinds[] = {1, 2, 3, 4, 5, 6, 7, 12, 31, 42, 43, 44, 45, 47, 48, 51, 60, 61, 62, 63, 64, 65, 66};
+    ASSERT_EQ(std::size(kScripts), std::size(kKinds));
+    for (size_t k = 0; k < std::size(kKinds); ++k) {
+        EXPECT_EQ(kScripts[k].kind, kKinds[k]);
+        EXPECT_EQ(BossScriptFor(kScripts[k].kind), kScripts[k].script) << kScripts[k].kind;
+    }
+    EXPECT_EQ(BossScriptFor(46), nullptr);
     EXPECT_EQ(BossScriptFor(TEST_KIND), nullptr);
-    EXPECT_EQ(BossScriptFor(BOSS_UKKO), &boss_script_ukko);
 }
 
 }  // namespace
