@@ -153,6 +153,8 @@ TEST(FinalBoss, ThresholdsAtTheirBoundaries) {
         if (c.bossHp != -99) B.hp = c.bossHp;
         if (key && c.keyHp != -99) key->hp = c.keyHp;
         if (c.phaseFrames >= 0) B.phaseFrames = c.phaseFrames;
+        // A key part pays where it stands, the phase-5 break and the defeat at the hit box.
+        const Vec2f spot = key ? key->sprite.GetPosition() : boss_test::HitBoxSpot(B);
         const int scoreBefore = SCORE;
         StepSafely(s);
         const int paid = SCORE - scoreBefore;
@@ -170,7 +172,7 @@ TEST(FinalBoss, ThresholdsAtTheirBoundaries) {
         }
         if (c.wantPaid < 0) {
             const int bonus = c.phase <= 3 ? 10000 : c.phase == 4 ? 20000 : c.phase == 5 ? 10000 : 35000;
-            boss_test::ExpectMultipleOf(paid, bonus);
+            boss_test::ExpectPaid(paid, bonus, spot);
         }
         if (c.wantTimedOut) boss_test::ExpectTimedOutDefeat(s, B, scoreBefore);
     }
@@ -202,9 +204,10 @@ TEST(FinalBoss, KeyPartSequenceAndSmallTurrets) {
     for (int k : {12, 13}) {
         const int scoreBefore = SCORE;
         B.part[k].hp = -1;
+        const Vec2f turret = B.part[k].sprite.GetPosition();
         StepSafely(s);
         EXPECT_EQ(B.part[k].alive, 0);
-        boss_test::ExpectMultipleOf(SCORE - scoreBefore, 5000);
+        boss_test::ExpectPaid(SCORE - scoreBefore, 5000, turret);
     }
 }
 
@@ -339,15 +342,18 @@ TEST(FinalBoss, DamagedRunToRemoval) {
     const int slot = SlotOf(BOSS_FINAL);
     SessionInput fire;
     fire.shoot = true;
+    boss_test::DefeatWatch defeat{B};
     int frames = 0;
     while (s.InGame() && Pomo[slot].alive == 1 && Pomo[slot].kind == BOSS_FINAL && frames < 20000) {
         Player.invulnTimer = 1000;
         if (B.phase >= 2 && B.phase <= 4 && B.phaseFrames == 400) B.part[kKeyOfPhase[B.phase]].hp -= 6000;
         if (B.phase >= 5 && B.phaseFrames == 400) B.hp -= 5000;
+        defeat.Before();
         s.Step(fire);
+        defeat.After();
         ++frames;
     }
     EXPECT_FALSE(Pomo[slot].alive == 1 && Pomo[slot].kind == BOSS_FINAL);
-    EXPECT_GT(SCORE, 0);
+    EXPECT_EQ(defeat.defeats, 1);
     EXPECT_LT(frames, 20000);
 }

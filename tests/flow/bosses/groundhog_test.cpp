@@ -167,20 +167,14 @@ TEST(Groundhog, ThresholdsAtTheirBoundaries) {
         SCOPED_TRACE(c.name);
         boss& B = c.phase == 2 ? StartInPhaseTwo(s, 400) : StartInPhaseThree(s, 150);
         ASSERT_EQ(B.phase, c.phase);
+        const Vec2f spot = boss_test::HitBoxSpot(B);
         const int scoreBefore = boss_test::StepThresholdCase(s, B, c);
         if (c.wantPhase == 3 && c.phase == 2) {
             EXPECT_EQ(B.damageMode, DAMAGE_ARMORED) << "phase 3 runs in the frame of the break";
             EXPECT_EQ(B.phaseFrames, 1);
-            const int paid = SCORE - scoreBefore;
-            if (c.phaseFrames < 0) {
-                boss_test::ExpectMultipleOf(paid, 5000, false);
-            } else {
-                EXPECT_EQ(paid, 0);
-            }
+            boss_test::ExpectPaid(SCORE - scoreBefore, c.phaseFrames < 0 ? 5000 : 0, spot);
         }
-        if (c.wantDying) {
-            EXPECT_GE(SCORE - scoreBefore, 20000);
-        }
+        if (c.wantDying) boss_test::ExpectPaid(SCORE - scoreBefore, 20000, spot);
         if (c.wantTimedOut) boss_test::ExpectTimedOutDefeat(s, B, scoreBefore);
     }
 }
@@ -195,9 +189,10 @@ TEST(Groundhog, PartsAndTheirDestruction) {
     EXPECT_FALSE(B.part[7].hittable);
     B.part[9].hp = -1;
     int score = SCORE;
+    const Vec2f turret = B.part[9].sprite.GetPosition();
     StepSafely(s);
     EXPECT_EQ(B.part[9].alive, 0);
-    EXPECT_GE(SCORE - score, 5000);
+    boss_test::ExpectPaid(SCORE - score, 5000, turret);
     StepSafely(s);
     EXPECT_TRUE(B.part[7].hittable) << "the right plate opens once its turret is gone";
     EXPECT_FALSE(B.part[6].hittable);
@@ -279,6 +274,7 @@ TEST(Groundhog, DamagedRunToDefeat) {
     HeadlessSession s;
     boss& B = StartWithGroundhog(s, kBossPractice3);
     bool sawPhase3 = false;
+    boss_test::DefeatWatch defeat{B};
     int frames = 0;
     while (s.InGame() && B.alive && B.kind == BOSS_GROUNDHOG && frames < 8000) {
         if (B.deathFrames < 0 && B.timer > 200) {
@@ -286,12 +282,14 @@ TEST(Groundhog, DamagedRunToDefeat) {
             for (int k = 4; k <= 10; ++k)
                 if (B.part[k].alive && B.part[k].hp >= 0) B.part[k].hp -= 5;
         }
+        defeat.Before();
         StepSafely(s, 1, true);
+        defeat.After();
         ++frames;
         sawPhase3 |= B.phase == 3;
     }
     EXPECT_TRUE(sawPhase3);
     EXPECT_EQ(B.alive, 0);
     EXPECT_EQ(STAGE_BOSS_KILLED, 1);
-    EXPECT_GE(SCORE, 20000);
+    EXPECT_EQ(defeat.defeats, 1);
 }

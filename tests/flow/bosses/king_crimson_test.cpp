@@ -129,14 +129,15 @@ TEST(KingCrimson, ThresholdsAtTheirBoundaries) {
         SCOPED_TRACE(c.name);
         boss& B = RunTo(s, c.phase, 100);
         ASSERT_EQ(B.phase, c.phase);
+        const Vec2f spot = boss_test::HitBoxSpot(B);
         const int scoreBefore = boss_test::StepThresholdCase(s, B, c);
         if (c.wantPhase != c.phase) {
             EXPECT_EQ(B.timer, 0);
             EXPECT_EQ(B.var[1], 0);
             EXPECT_EQ(B.phaseFrames, 1);
-            boss_test::ExpectBonus(SCORE - scoreBefore, c.bonus);
+            boss_test::ExpectPaid(SCORE - scoreBefore, c.bonus, spot);
         }
-        if (c.wantDying) boss_test::ExpectMultipleOf(SCORE - scoreBefore, 25000, false);
+        if (c.wantDying) boss_test::ExpectPaid(SCORE - scoreBefore, 25000, spot);
         if (c.wantTimedOut) boss_test::ExpectTimedOutDefeat(s, B, scoreBefore);
     }
 }
@@ -153,12 +154,12 @@ TEST(KingCrimson, Turrets) {
     const int scoreBefore = SCORE;
     const double rankBefore = RANK;
     B.part[1].hp = -1;
+    const int m = boss_test::PointBlank(B.part[1].sprite.GetPosition());
     StepSafely(s);
     EXPECT_EQ(B.part[1].alive, 0);
     EXPECT_EQ(Pati[slot].alive, 1) << "a turret's end cancels no bullets";
-    EXPECT_GE(SCORE - scoreBefore, 20000);
-    EXPECT_EQ((SCORE - scoreBefore) % 20000, 0);
-    EXPECT_GE(RANK - rankBefore, 3000);
+    EXPECT_EQ(SCORE - scoreBefore, 20000 * m);
+    EXPECT_EQ(RANK - rankBefore, 3000 * m + 14) << "and the frame's own 14";
 
     B.hp = 3000;
     StepSafely(s);
@@ -253,5 +254,4 @@ TEST(KingCrimson, ShotDownRun) {
         if (B.phase >= 2 && B.deathFrames < 0 && frames % 4 == 0) B.hp -= 45;
         if (B.phase == 3 && B.timer == 100) B.part[1].hp = -1;
     });
-    EXPECT_GE(SCORE, 7000 + 8000 + 20000 + 25000);
 }

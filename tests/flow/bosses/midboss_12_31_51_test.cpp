@@ -27,7 +27,6 @@ using boss_test::FiredSince;
 using boss_test::MidbossStep;
 using boss_test::StartMidboss;
 using boss_test::LiveBullets;
-using boss_test::Multiple;
 
 // Runs frames until the boss timer has reached `timer` (kind 51 counts its timer from its appearance).
 void RunUntil(HeadlessSession& s, const boss& B, float timer, int phase = 0) {
@@ -310,12 +309,11 @@ TEST(MidbossDefeat, ThresholdPayoutAndRemoval) {
         MidbossStep(s);
         EXPECT_LT(B.deathFrames, 0) << "0 hit points is no defeat";
         B.hp = -1;
+        const Vec2f spot = boss_test::HitBoxSpot(B);
         const int scoreBefore = SCORE;
         MidbossStep(s);
         ASSERT_GT(B.deathFrames, 0);
-        const int m = Multiple(SCORE - scoreBefore, c.killScore);
-        EXPECT_GE(m, 1);
-        EXPECT_LE(m, 10);
+        boss_test::ExpectPaid(SCORE - scoreBefore, c.killScore, spot);
         int frames = 0;
         while (s.InGame() && B.alive && frames < 500) {
             MidbossStep(s);
@@ -342,6 +340,5 @@ TEST(MidbossDefeat, ShotDownRuns) {
         RunUntil(s, B, kind == MIDBOSS_12 ? 700.f : 100.f, kind == MIDBOSS_51 ? 2 : 0);
         EXPECT_TRUE(boss_test::ShootDownMidboss(s, B, 1500));
         EXPECT_FALSE(B.alive);
-        EXPECT_GT(SCORE, 0);
     }
 }

@@ -172,18 +172,15 @@ TEST(Nimbus, ThresholdsAtTheirBoundaries) {
         SCOPED_TRACE(c.name);
         boss& B = c.phase == 1 ? StartWithNimbus(s, 300) : c.phase == 2 ? StartInPhaseTwo(s) : StartInWreckPhase(s, c.phase);
         ASSERT_EQ(B.phase, c.phase);
+        const Vec2f spot = boss_test::HitBoxSpot(B);
         const int scoreBefore = boss_test::StepThresholdCase(s, B, c);
         EXPECT_EQ(B.killScore, c.wantKillScore);
         if (c.wantPhase != c.phase) {
             EXPECT_EQ(B.damageMode, DAMAGE_ARMORED) << "the wreck starts armoured";
-            const int paid = SCORE - scoreBefore, bonus = c.phase == 1 ? 5000 : 7000;
-            if (c.phaseFrames < 0) {
-                boss_test::ExpectMultipleOf(paid, bonus, false);
-            } else {
-                EXPECT_EQ(paid, 0);
-            }
+            const int bonus = c.phaseFrames >= 0 ? 0 : c.phase == 1 ? 5000 : 7000;
+            boss_test::ExpectPaid(SCORE - scoreBefore, bonus, spot);
         }
-        if (c.wantDying) boss_test::ExpectMultipleOf(SCORE - scoreBefore, c.wantKillScore, false);
+        if (c.wantDying) boss_test::ExpectPaid(SCORE - scoreBefore, c.wantKillScore, spot);
         if (c.wantTimedOut) boss_test::ExpectTimedOutDefeat(s, B, scoreBefore);
     }
 }
@@ -246,6 +243,7 @@ TEST(Nimbus, DamagedRunToDefeat) {
     HeadlessSession s;
     boss& B = StartWithNimbus(s, 1);
     bool sawPhase2 = false, sawPhase4 = false;
+    boss_test::DefeatWatch defeat{B};
     int frames = 0;
     while (s.InGame() && B.alive && B.kind == BOSS_NIMBUS && frames < 6000) {
         if (B.deathFrames < 0) {
@@ -253,7 +251,9 @@ TEST(Nimbus, DamagedRunToDefeat) {
             for (int k : {1, 2, 3})
                 if (B.part[k].alive) B.part[k].hp -= 8;
         }
+        defeat.Before();
         StepSafely(s, 1, true);
+        defeat.After();
         ++frames;
         sawPhase2 |= B.phase == 2;
         sawPhase4 |= B.phase == 4;
@@ -262,5 +262,6 @@ TEST(Nimbus, DamagedRunToDefeat) {
     EXPECT_TRUE(sawPhase4);
     EXPECT_EQ(B.alive, 0);
     EXPECT_EQ(STAGE_BOSS_KILLED, 1);
-    EXPECT_GE(SCORE, 30000) << "at least the kill score of phase 4";
+    EXPECT_EQ(defeat.defeats, 1);
+    EXPECT_EQ(B.killScore, 30000) << "the kill score of phase 4";
 }

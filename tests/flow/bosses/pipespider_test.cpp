@@ -116,11 +116,12 @@ TEST(Pipespider, ThresholdsAtTheirBoundaries) {
         SCOPED_TRACE(c.name);
         boss& B = RunTo(s, c.phase, 150);
         ASSERT_EQ(B.phase, c.phase);
+        const Vec2f spot = boss_test::HitBoxSpot(B);
         const int scoreBefore = boss_test::StepThresholdCase(s, B, c);
         const int paid = SCORE - scoreBefore;
         const int unit = c.wantDying ? 30000 : 7000;
         if (c.paid) {
-            boss_test::ExpectMultipleOf(paid, unit);
+            boss_test::ExpectPaid(paid, unit, spot);
         } else if (c.wantPhase != c.phase) {
             EXPECT_EQ(paid, 0);
         }
@@ -149,14 +150,12 @@ TEST(Pipespider, BreakableParts) {
         const int scoreBefore = SCORE;
         const double rankBefore = RANK;
         B.part[c.part].hp = -1;
+        const int m = boss_test::PointBlank(B.part[c.part].sprite.GetPosition());
         StepSafely(s);
         EXPECT_EQ(B.part[c.part].alive, 0);
         EXPECT_EQ(Pati[slot].alive, 0);
-        const int paid = SCORE - scoreBefore;
-        EXPECT_EQ(paid % c.score, 0);
-        EXPECT_GE(paid, c.score);
-        EXPECT_LE(paid, 10 * c.score);
-        EXPECT_GE(RANK - rankBefore, static_cast<double>(paid / c.score) * c.rank);
+        EXPECT_EQ(SCORE - scoreBefore, c.score * m);
+        EXPECT_EQ(RANK - rankBefore, static_cast<double>(c.rank) * m + 14) << "and the frame's own 14";
     }
 }
 
@@ -289,5 +288,4 @@ TEST(Pipespider, ShotDownRun) {
             B.part[kLeftPod].hp = -1;
         }
     });
-    EXPECT_GE(SCORE, 7000 + 7000 + 2 * 20000 + 8000 + 30000);
 }

@@ -23,7 +23,6 @@
 namespace {
 
 using boss_test::kQuietClock;
-using boss_test::Multiple;
 using boss_test::RunScriptOf;
 
 void Step(HeadlessSession& s, const SessionInput& in = SessionInput{}) {
@@ -154,11 +153,11 @@ TEST(Stage4LargeEnemies, DefeatAndRemoval) {
         Step(s);
         EXPECT_LT(B.deathFrames, 0) << "0 hit points is no defeat";
         B.hp = -1;
+        const Vec2f spot = boss_test::HitBoxSpot(B);
+        const int scoreBefore = SCORE;
         Step(s);
         ASSERT_EQ(B.deathFrames, 2);
-        const int paid = Multiple(SCORE, c.killScore);
-        EXPECT_GE(paid, 1);
-        EXPECT_LE(paid, 10);
+        boss_test::ExpectPaid(SCORE - scoreBefore, c.killScore, spot);
         int n = 0;
         while (B.alive && n < 400) {
             Step(s);
@@ -166,7 +165,7 @@ TEST(Stage4LargeEnemies, DefeatAndRemoval) {
         }
         EXPECT_EQ(n, c.deathLength - 2);
         EXPECT_EQ(STAGE_VAR1, 1);
-        EXPECT_EQ(SCORE, paid * c.killScore) << "the death routine pays nothing more";
+        EXPECT_EQ(SCORE, scoreBefore + c.killScore * boss_test::PointBlank(spot)) << "the death routine pays nothing more";
         if (c.kind == MIDBOSS_42) {
             for (int k = 1; k <= 9; ++k) EXPECT_EQ(B.part[k].alive, 0) << "orbiter " << k; }
         bool extend = false;
@@ -199,12 +198,11 @@ TEST(Stage4LargeEnemies, PartDestruction) {
         const int score = SCORE;
         const double rank = RANK;
         B.part[c.part].hp = -1;
+        const int m = boss_test::PointBlank(B.part[c.part].sprite.GetPosition());
         Step(s);
         EXPECT_EQ(B.part[c.part].alive, 0);
-        const int m = Multiple(SCORE - score, c.bonus);
-        EXPECT_GE(m, 1);
-        EXPECT_LE(m, 10);
-        EXPECT_GE(RANK - rank, 300.0 * m);
+        EXPECT_EQ(SCORE - score, c.bonus * m);
+        EXPECT_DOUBLE_EQ(RANK - rank, 300.0 * m + 14) << "and the frame's own 14";
         if (c.kind == MIDBOSS_44) {
             EXPECT_EQ(B.var[0], 60);
             Step(s);
@@ -359,14 +357,17 @@ TEST(Stage4LargeEnemies, DamagedRunsToRemoval) {
         SessionInput fire;
         fire.shoot = true;
         const int fightFrames = kSanitized ? 400 : 1300;
+        boss_test::DefeatWatch defeat{B};
         for (int n = 0; n < fightFrames + 200 && B.alive; ++n) {
             if (n == 250)
                 for (int k = 1; k <= 14; ++k) B.part[k].hp = -1;
             if (n == fightFrames && B.deathFrames < 0) B.hp = -1;
+            defeat.Before();
             Step(s, fire);
+            defeat.After();
         }
         EXPECT_FALSE(B.alive);
         EXPECT_EQ(STAGE_VAR1, 1);
-        EXPECT_GT(SCORE, 0);
+        EXPECT_EQ(defeat.defeats, 1);
     }
 }

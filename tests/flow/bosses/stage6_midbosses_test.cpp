@@ -28,7 +28,6 @@ using boss_test::FiredSince;
 using boss_test::MidbossStep;
 using boss_test::StartMidboss;
 using boss_test::kQuietClock;
-using boss_test::Multiple;
 
 void RunFrames(HeadlessSession& s, int n) {
     for (int k = 0; k < n && s.InGame(); ++k) MidbossStep(s);
@@ -119,8 +118,11 @@ TEST(Stage6Midbosses, DefeatAtThresholdAndRemovalFrame) {
         MidbossStep(s);
         EXPECT_LT(B.deathFrames, 0);
         B.hp = -1;
+        const Vec2f spot = boss_test::HitBoxSpot(B);
+        const int scoreBefore = SCORE;
         MidbossStep(s);
         EXPECT_EQ(B.deathFrames, 2);
+        boss_test::ExpectPaid(SCORE - scoreBefore, c.killScore, spot);
         int frames = 1;
         while (B.alive && s.InGame() && frames < 400) {
             MidbossStep(s);
@@ -128,9 +130,6 @@ TEST(Stage6Midbosses, DefeatAtThresholdAndRemovalFrame) {
         }
         EXPECT_FALSE(B.alive);
         EXPECT_EQ(frames, c.deathLength - 1);
-        const int m = Multiple(SCORE, c.killScore);
-        EXPECT_GE(m, 1) << SCORE;
-        EXPECT_LE(m, 10);
         EXPECT_EQ(STAGE_VAR1, 1);
         bool crater = false;
         for (int k = 0; k <= SMOLDER_LIMIT; ++k)
@@ -219,11 +218,10 @@ TEST(Stage6Midbosses, SpheresAreDestroyedAtTheirThreshold) {
         sphere.hp = -1;
         const int score = SCORE;
         const double rank = RANK;
+        const int m = boss_test::PointBlank(sphere.sprite.GetPosition());
         RunScript();
         EXPECT_EQ(sphere.alive, 0);
-        const int m = Multiple(SCORE - score, 5000);
-        EXPECT_GE(m, 1);
-        EXPECT_LE(m, 10);
+        EXPECT_EQ(SCORE - score, 5000 * m);
         EXPECT_DOUBLE_EQ(RANK - rank, 300.0 * m);
         for (int k : live) EXPECT_TRUE(Pati[k].alive) << k;
 
@@ -413,7 +411,6 @@ TEST(Stage6Midbosses, ShotDownRuns) {
         RunFrames(s, 150);
         EXPECT_TRUE(boss_test::ShootDownMidboss(s, B, 3000));
         EXPECT_FALSE(B.alive);
-        EXPECT_GT(SCORE, 0);
         EXPECT_EQ(STAGE_VAR1, 1);
     }
 }

@@ -135,11 +135,12 @@ TEST(Tlb, ThresholdsAtTheirBoundaries) {
         ASSERT_EQ(B.phase, c.phase);
         if (c.hp != -99) B.hp = c.hp;
         if (c.phaseFrames >= 0) B.phaseFrames = c.phaseFrames;
+        const Vec2f spot = boss_test::HitBoxSpot(B);
         const int scoreBefore = SCORE;
         StepSafely(s);
         const int paid = SCORE - scoreBefore;
         boss_test::ExpectOutcome(B, c.wantPhase, c.wantHp, c.wantDying, c.wantTimedOut);
-        boss_test::ExpectBonus(paid, c.wantBonus);
+        boss_test::ExpectPaid(paid, c.wantBonus, spot);
         if (c.wantTimedOut) boss_test::ExpectTimedOutDefeat(s, B, scoreBefore);
     }
 }
@@ -222,15 +223,18 @@ TEST(Tlb, DamagedRunToRemoval) {
     const int slot = SlotOf(BOSS_TLB);
     SessionInput fire;
     fire.shoot = true;
+    boss_test::DefeatWatch defeat{B};
     int frames = 0;
     while (s.InGame() && Pomo[slot].alive == 1 && frames < 20000) {
         Player.invulnTimer = 1000;
         if (B.phase >= 2 && B.phaseFrames == 700) B.hp -= 5600;
+        defeat.Before();
         s.Step(fire);
+        defeat.After();
         ++frames;
     }
     EXPECT_EQ(Pomo[slot].alive, 0);
     EXPECT_TRUE(tlbClear);
-    EXPECT_GT(SCORE, 0);
+    EXPECT_EQ(defeat.defeats, 1);
     EXPECT_LT(frames, 20000);
 }
