@@ -5,6 +5,7 @@
 #include "combat/scoring.h"
 #include "core/assets.h"
 #include "enemy_support.h"
+#include "support/volley.h"
 
 namespace {
 
@@ -207,13 +208,23 @@ TEST_F(EnemyField, SatelliteReloadsByStageAndRank) {
     EXPECT_FLOAT_EQ(vihu[slot].cooldown[0], 40);
 }
 
+// The first step (cooldowns 0) fires one aimed pair from muzzles (25, 50) and (-25, 50), at angle 0 the points
+// (375, 150) and (425, 150), speed 7; the next restarts the burst clock and fires the first fan: six pairs from
+// muzzles (40, -40) and (-40, -40), 20 degrees apart from -50, speed 8, delay 7.
 TEST_F(EnemyField, BigTankBurstAndFanTiming) {
     Ship(400, 500);
     const int slot = Spawn(ENEMY_BIG_TANK, 400, 100, 1000);
     update_enemies();  // cooldowns 0: one aimed pair only
-    EXPECT_EQ(LiveBullets(), 2);
+    std::vector<WantBullet> want = {
+        {375, 150, 7, HeadingToShip(375, 150), BULLET_IMG_MEDIUM_C, BULLET_STRAIGHT, 0},
+        {425, 150, 7, HeadingToShip(425, 150), BULLET_IMG_MEDIUM_C, BULLET_STRAIGHT, 0}};
+    ExpectVolley(want);
     update_enemies();  // cooldown[1] below 0 restarts the burst clock; the first fan leaves
-    EXPECT_EQ(LiveBullets(), 2 + 12);
+    for (int b = 0; b < 6; ++b) {
+        want.push_back({360, 60, 8, -50.0 + 20 * b, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, 7});
+        want.push_back({440, 60, 8, -50.0 + 20 * b, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, 7});
+    }
+    ExpectVolley(want);
     EXPECT_FLOAT_EQ(vihu[slot].cooldown[1], 59);
 }
 

@@ -13,8 +13,10 @@
 #include "core/globals.h"
 #include "core/pools.h"
 #include "flow/game/boss_dispatch.h"
+#include "flow/game/game_frame.h"
 #include "flow/session.h"
 #include "support/draws.h"
+#include "support/volley.h"
 
 namespace boss_test {
 
@@ -41,6 +43,21 @@ inline void ClearEffects() {
     for (auto& p : Particle) p.alive = 0;
     for (auto& e : Emitter) e.alive = 0;
     for (auto& e : BEmitter) e.alive = 0;
+}
+
+// Runs `step` (at most `limit` times) until `ready()` holds after one, then clears the air and readies the bullet
+// pool for a volley (support/volley.h): the test then runs the next boss loop alone and reads Pati[0], Pati[1], ...
+template <class Ready, class Step>
+void StepUntilVolley(Ready ready, Step step, int limit = 20000) {
+    for (int n = 0; n < limit && !ready(); ++n) step();
+    ASSERT_TRUE(ready());
+    ClearEffects();
+    ReadyForVolley();
+}
+
+template <class Ready>
+void StepUntilVolley(HeadlessSession& s, Ready ready, int limit = 20000) {
+    StepUntilVolley(ready, [&s] { StepSafely(s); }, limit);
 }
 
 // A stage clock no stage-1 rule fires on: the test's boss is the only thing the scripts add.

@@ -3,6 +3,8 @@
 // and a damaged run to its defeat.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "boss_test_support.h"
 #include "combat/boss.h"
 #include "combat/bullet.h"
@@ -292,4 +294,21 @@ TEST(Groundhog, DamagedRunToDefeat) {
     EXPECT_EQ(B.alive, 0);
     EXPECT_EQ(STAGE_BOSS_KILLED, 1);
     EXPECT_EQ(defeat.defeats, 1);
+}
+
+// Phase 3's ring at T = 1000: ten directions 36 degrees apart, each six large bullets from the boss position at
+// speeds 3 to 8 turning 6 degrees per step, the whole ring turned by 4.14 x the timer; delay 5.
+TEST(Groundhog, RingOfPhaseThree) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    boss& B = StartInPhaseThree(s, 900);
+    boss_test::StepUntilVolley(s, [&B] { return B.phase == 3 && B.timerInt == 999; });
+    const int x = B.x, y = B.y;
+    RunBossLoop();
+    ASSERT_EQ(B.timer, 1000);
+    std::vector<WantBullet> ring;
+    for (int k = 0; k < 10; ++k)
+        for (int j = 0; j < 6; ++j)
+            ring.push_back({double(x), double(y), 3.0 + j, 4.14 * 1000 + 36 * k + 6 * j, BULLET_IMG_LARGE, BULLET_SINGLE, 5});
+    ExpectVolley(ring);
 }

@@ -3,6 +3,8 @@
 // shoots it down.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "boss_test_support.h"
 #include "combat/boss.h"
 #include "combat/bullet.h"
@@ -254,4 +256,26 @@ TEST(KingCrimson, ShotDownRun) {
         if (B.phase >= 2 && B.deathFrames < 0 && frames % 4 == 0) B.hp -= 45;
         if (B.phase == 3 && B.timer == 100) B.part[1].hp = -1;
     });
+}
+
+// Phase 3 at t = 60 (a multiple of 5 that no bomb row shares): five rounds of four spinning bullets, from 40 px
+// either side of the boss position at +-4.32 t and those plus 180, speed 9 less a quarter per round, delay k.
+TEST(KingCrimson, TwinSpiralsOfPhaseThree) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    boss& B = RunTo(s, 3, 30);
+    boss_test::StepUntilVolley(s, [&B] { return B.phase == 3 && B.timerInt == 59; });
+    const int x = B.x, y = B.y;
+    RunBossLoop();
+    ASSERT_EQ(B.timer, 60);
+    const double a = 4.32 * 60;
+    std::vector<WantBullet> want;
+    for (int k = 0; k < 5; ++k) {
+        const double v = 9 - 0.25 * k;
+        want.push_back({double(x + 40), double(y), v, a, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, double(k)});
+        want.push_back({double(x - 40), double(y), v, -a, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, double(k)});
+        want.push_back({double(x + 40), double(y), v, a + 180, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, double(k)});
+        want.push_back({double(x - 40), double(y), v, -a + 180, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, double(k)});
+    }
+    ExpectVolley(want);
 }

@@ -3,6 +3,8 @@
 // attacks, and a damaged run to its defeat.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "boss_test_support.h"
 #include "combat/boss.h"
 #include "combat/bullet.h"
@@ -264,4 +266,21 @@ TEST(Nimbus, DamagedRunToDefeat) {
     EXPECT_EQ(STAGE_BOSS_KILLED, 1);
     EXPECT_EQ(defeat.defeats, 1);
     EXPECT_EQ(B.killScore, 30000) << "the kill score of phase 4";
+}
+
+// At T = 710 of phase 1 the mirrored spiral: twelve arms 30 degrees apart of eight large accelerating bullets
+// from 50 px above the boss position, each bullet 8 degrees further round and 1/1.3 faster than the one before.
+TEST(Nimbus, MirroredSpiralAt710) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    boss& B = StartWithNimbus(s, 600);
+    boss_test::StepUntilVolley(s, [&B] { return B.phase == 1 && B.timerInt == 709; });
+    const int x = B.x, y = B.y;
+    RunBossLoop();
+    ASSERT_EQ(B.timerInt, 710);
+    std::vector<WantBullet> spiral;
+    for (int b = 0; b < 12; ++b)
+        for (int c = 0; c < 8; ++c)
+            spiral.push_back({double(x), double(y - 50), 2 + c / 1.3, 30.0 * b + 8 * c, BULLET_IMG_LARGE, BULLET_ACCEL, 0});
+    ExpectVolley(spiral);
 }

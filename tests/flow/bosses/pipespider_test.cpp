@@ -3,6 +3,8 @@
 // the random draws and volleys its attacks make, and a run that shoots it down.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "boss_test_support.h"
 #include "combat/boss.h"
 #include "combat/bullet.h"
@@ -288,4 +290,21 @@ TEST(Pipespider, ShotDownRun) {
             B.part[kLeftPod].hp = -1;
         }
     });
+}
+
+// Phase 4 at t = 416: the cross of four splitting shells from the boss position, speed 7, delay 5, turned by
+// var[0] / -5 where var[0] has counted the 16 frames since t = 400.
+TEST(Pipespider, CrossOfPhaseFour) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    boss& B = RunTo(s, 4, 300);
+    boss_test::StepUntilVolley(s, [&B] { return B.phase == 4 && B.timerInt == 415; });
+    const int x = B.x, y = B.y;
+    RunBossLoop();
+    ASSERT_EQ(B.timer, 416);
+    EXPECT_EQ(B.var[0], 16);
+    std::vector<WantBullet> cross;
+    for (int c : {0, 90, 180, 270})
+        cross.push_back({double(x), double(y), 7, 16 / -5.0 + c, BULLET_IMG_LARGE, BULLET_SPLIT_EDGE, 5});
+    ExpectVolley(cross);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "boss_test_support.h"
 #include "combat/boss.h"
@@ -237,4 +238,21 @@ TEST(Tlb, DamagedRunToRemoval) {
     EXPECT_TRUE(tlbClear);
     EXPECT_EQ(defeat.defeats, 1);
     EXPECT_LT(frames, 20000);
+}
+
+// Phase 2 at t = 762 (a multiple of 6 in 760..1280): four braking spinners from the boss position at speed 10,
+// square to each other at 180 - 1.4 t, -1.4 t, -1.4 t - 90 and -1.4 t + 90, delay 20.
+TEST(Tlb, SquareOfPhaseTwo) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    boss& B = RunToPhase(s, 2);
+    boss_test::StepUntilVolley(s, [&B] { return B.phase == 2 && B.timerInt == 761; });
+    const int x = B.x, y = B.y;
+    RunBossLoop();
+    ASSERT_EQ(B.timer, 762);
+    const double r = 1.4 * 762;
+    std::vector<WantBullet> want;
+    for (double a : {180 - r, -r, -r - 90, -r + 90})
+        want.push_back({double(x), double(y), 10, a, BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, 20});
+    ExpectVolley(want);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "boss_test_support.h"
 #include "combat/boss.h"
@@ -161,4 +162,20 @@ TEST(Ukko, TurretsAndTheAttackLoop) {
         while (s.InGame() && B.timerInt != 1760) StepSafely(s);
         EXPECT_EQ(B.timer, destroyAll ? 410 : 280);
     }
+}
+
+// Phase 2's half-ring, 50 frames after a sine wall (the wall's clock at 10): twenty bullets from 100 px above the
+// boss position, aimed, from 90 degrees left of the ship in steps of 9, speed 7, small, straight, delay 2.
+TEST(Ukko, HalfRingOfPhaseTwo) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    boss& B = StartInPhaseTwo(s, 200);
+    boss_test::StepUntilVolley(s, [&B] { return B.cooldown[1] == 10 && B.timer > 200 && B.timer < 680; });
+    const int x = B.x, y = B.y;
+    RunBossLoop();
+    const double aim = HeadingToShip(x, y - 100);
+    std::vector<WantBullet> ring;
+    for (int c = 0; c < 20; ++c)
+        ring.push_back({double(x), double(y - 100), 7, 9.0 * c - 90 + aim, BULLET_IMG_SMALL, BULLET_STRAIGHT, 2});
+    ExpectVolley(ring);
 }
