@@ -210,9 +210,11 @@ TEST(Groundhog, PartsAndTheirDestruction) {
 
     B.part[4].hp = -1;
     score = SCORE;
+    const double rank = RANK;
+    const int m = boss_test::PointBlank(B.part[4].sprite.GetPosition());
     StepSafely(s);
-    const int paid = SCORE - score;
-    EXPECT_GE(paid, 12000);
+    EXPECT_EQ(SCORE - score, 12000 * m);
+    EXPECT_EQ(RANK - rank, 10000.0 * m + 14) << "and the frame's own 14";
     EXPECT_EQ(B.part[4].deathFrames, 1);
     EXPECT_FALSE(B.part[4].hittable);
     score = SCORE;

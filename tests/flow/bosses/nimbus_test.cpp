@@ -118,22 +118,21 @@ TEST(Nimbus, StrippedOfItsPiecesGoesToPhaseTwo) {
     boss& B = StartWithNimbus(s, 300);
     B.part[1].hp = -1;
     B.part[2].hp = -1;
+    // Each wing pays 3000 and the middle 1000 times the multiplier where it stands.
+    const int wings = 3000 * (boss_test::PointBlank(B.part[1].sprite.GetPosition()) +
+                              boss_test::PointBlank(B.part[2].sprite.GetPosition()));
     int score = SCORE;
     StepSafely(s);
     EXPECT_EQ(B.part[1].alive + B.part[2].alive + B.part[4].alive + B.part[5].alive, 0);
     EXPECT_EQ(B.part[3].alive, 1);
-    int paid = SCORE - score;
-    EXPECT_GE(paid, 2 * 3000);
-    EXPECT_LE(paid, 2 * 30000);
-    EXPECT_EQ(paid % 3000, 0);
+    EXPECT_EQ(SCORE - score, wings);
 
+    const int middle = 1000 * boss_test::PointBlank(B.part[3].sprite.GetPosition());
     score = SCORE;
     StepSafely(s);
     EXPECT_EQ(B.part[3].alive, 0);
     EXPECT_EQ(B.part[6].alive, 0);
-    paid = SCORE - score;
-    EXPECT_GE(paid, 1000);
-    EXPECT_EQ(paid % 1000, 0);
+    EXPECT_EQ(SCORE - score, middle);
     EXPECT_EQ(B.phase, 1);
 
     const int phaseFrames = B.phaseFrames;

@@ -1,7 +1,6 @@
 // The boss loop on a hand-built test boss (a kind without a script), and the kit that the boss scripts use.
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <string>
 
 #include "combat/boss.h"
@@ -556,11 +555,18 @@ TEST(BossLoopSession, ShotsHitAndDefeatAHandBuiltBossInWholeFrames) {
     Vec2f ship = Player.sprite.GetPosition();
     b.core.sprite.SetPosition(ship.x, ship.y - 250);
 
+    // The hit flash pays 10 in every frame it lasts, and nothing else pays here.
     SessionInput fire;
     fire.shoot = true;
-    step(fire, 60);
+    const int scoreBefore = SCORE;
+    int flashFrames = 0;
+    for (int k = 0; k < 60; ++k) {
+        step(fire, 1);
+        flashFrames += Pomo[5].hitFlash > 0;
+    }
     EXPECT_LT(Pomo[5].hp, 3000);
-    EXPECT_GT(SCORE, 0);  // the hit flash pays while it lasts
+    EXPECT_GT(flashFrames, 0);
+    EXPECT_EQ(SCORE - scoreBefore, 10 * flashFrames);
     EXPECT_TRUE(hpbarexists);
 
     // Below zero: the next frame defeats it (its death clock 2 at the end of that frame), and the removal comes
@@ -579,33 +585,12 @@ TEST(BossLoopSession, ShotsHitAndDefeatAHandBuiltBossInWholeFrames) {
     EXPECT_EQ(STAGE_VAR1, counted + 1);
 }
 
-// Each kind of the spawn table runs its own script (46 is stored as 45 and has none of its own).
-TEST(BossDispatch, EachKindRunsItsOwnScript) {
-    const struct {
-        int kind;
-        BossScript script;
-    } kScripts[] = {
-        {BOSS_UKKO, boss_script_ukko},         {BOSS_NIMBUS, boss_script_nimbus},
-        {BOSS_GROUNDHOG, boss_script_groundhog}, {BOSS_KING_CRIMSON, boss_script_king_crimson},
-        {BOSS_PIPESPIDER, boss_script_pipespider}, {BOSS_FINAL, boss_script_final},
-        {BOSS_TLB, boss_script_tlb},           {MIDBOSS_12, boss_script_midboss_12},
-        {MIDBOSS_31, boss_script_midboss_31},  {MIDBOSS_42, boss_script_midboss_42},
-        {MIDBOSS_43, boss_script_midboss_43},  {MIDBOSS_44, boss_script_midboss_44},
-        {MIDBOSS_45, boss_script_midboss_45},  {MIDBOSS_47, boss_script_midboss_47},
-        {MIDBOSS_48, boss_script_midboss_48},  {MIDBOSS_51, boss_script_midboss_51},
-        {MIDBOSS_60, boss_script_midboss_60},  {MIDBOSS_61, boss_script_midboss_61},
-        {MIDBOSS_62, boss_script_midboss_62},  {MIDBOSS_63, boss_script_midboss_63},
-        {MIDBOSS_64, boss_script_midboss_64},  {MIDBOSS_65, boss_script_midboss_65},
-        {MIDBOSS_66, boss_script_midboss_66},
-    };
-    const int kKinds[] = {1, 2, 3, 4, 5, 6, 7, 12, 31, 42, 43, 44, 45, 47, 48, 51, 60, 61, 62, 63, 64, 65, 66};
-    ASSERT_EQ(std::size(kScripts), std::size(kKinds));
-    for (size_t k = 0; k < std::size(kKinds); ++k) {
-        EXPECT_EQ(kScripts[k].kind, kKinds[k]);
-        EXPECT_EQ(BossScriptFor(kScripts[k].kind), kScripts[k].script) << kScripts[k].kind;
-    }
+// The kinds without a script of their own run nothing: 46 is stored as 45, and any other kind has none. (Each
+// kind's own script is run through the boss loop by that boss's volley test.)
+TEST(BossDispatch, KindsWithoutAScriptRunNothing) {
     EXPECT_EQ(BossScriptFor(46), nullptr);
     EXPECT_EQ(BossScriptFor(TEST_KIND), nullptr);
+    EXPECT_EQ(BossScriptFor(0), nullptr);
 }
 
 }  // namespace
