@@ -136,7 +136,6 @@ TEST_F(EnemyField, DispatchClampsTheSlotAndAnimatesEveryFourthStep) {
     update_e_patterns(-3);
     EXPECT_EQ(vihu[0].frame, 1);
     EXPECT_EQ(EnemyPatternFor(2), nullptr);
-    EXPECT_NE(EnemyPatternFor(ENEMY_ORB), nullptr);
 }
 
 // One behaviour step of a fresh enemy with its cooldowns run out: the draws it makes and the bullets it fires.

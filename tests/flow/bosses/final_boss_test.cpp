@@ -357,3 +357,20 @@ TEST(FinalBoss, DamagedRunToRemoval) {
     EXPECT_EQ(defeat.defeats, 1);
     EXPECT_LT(frames, 20000);
 }
+
+// Phase 6's opening star, on a frame of 120 < t < 160 with its clock run out: eight large braking bullets from
+// 170 px below the boss position, speed 4, at 3t - 45j, delay 10; the clock reloads with 4.
+TEST(FinalBoss, OpeningStarOfPhaseSix) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    boss& B = RunToPhase(s, 6);
+    boss_test::StepUntilVolley(s, [&B] { return B.phase == 6 && B.timer >= 120 && B.timer < 158 && B.cooldown[1] < 0; });
+    const int x = B.x, y = B.y;
+    RunBossLoop();
+    const double t = B.timer;
+    std::vector<WantBullet> star;
+    for (int j = 0; j < 8; ++j)
+        star.push_back({double(x), double(y + 170), 4, 3 * t - 45 * j, BULLET_IMG_LARGE, BULLET_BRAKE_DASH, 10});
+    ExpectVolley(star);
+    EXPECT_EQ(B.cooldown[1], 3) << "reloaded with 4, less the loop's 1";
+}

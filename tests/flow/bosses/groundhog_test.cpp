@@ -314,3 +314,24 @@ TEST(Groundhog, RingOfPhaseThree) {
             ring.push_back({double(x), double(y), 3.0 + j, 4.14 * 1000 + 36 * k + 6 * j, BULLET_IMG_LARGE, BULLET_SINGLE, 5});
     ExpectVolley(ring);
 }
+
+// Phase 2 at t = 665 (every 7 in 660..960): four rounds from the forward ports F- (x - 44, y - 96) and
+// F+ (x + 44, y - 96), turning 6.5426 degrees a frame in opposite senses, three arms 120 apart, opened by 2
+// degrees and slowed by half a pixel per round from 16; spinning, slowing down, delay 0.
+TEST(Groundhog, ForwardPortsOfPhaseTwo) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    boss& B = StartInPhaseTwo(s, 600);
+    boss_test::StepUntilVolley(s, [&B] { return B.phase == 2 && B.timerInt == 664; });
+    const int x = B.x, y = B.y;
+    RunBossLoop();
+    ASSERT_EQ(B.timer, 665);
+    const double a = 6.5426 * 665;
+    std::vector<WantBullet> want;
+    for (int k = 0; k < 4; ++k)
+        for (double arm : {0.0, 120.0, -120.0}) {
+            want.push_back({double(x - 44), double(y - 96), 16 - 0.5 * k, a + arm + 2 * k, BULLET_IMG_MEDIUM_SPIN, BULLET_SLOWDOWN, 0});
+            want.push_back({double(x + 44), double(y - 96), 16 - 0.5 * k, -a + arm - 2 * k, BULLET_IMG_MEDIUM_SPIN, BULLET_SLOWDOWN, 0});
+        }
+    ExpectVolley(want);
+}

@@ -308,3 +308,21 @@ TEST(Pipespider, CrossOfPhaseFour) {
         cross.push_back({double(x), double(y), 7, 16 / -5.0 + c, BULLET_IMG_LARGE, BULLET_SPLIT_EDGE, 5});
     ExpectVolley(cross);
 }
+
+// Phase 2 at t = 396 (every 22 in 380..820): the fan from the socket part[10], ten directions 8 degrees apart
+// turned 6t, three speeds 4, 4.5, 5 each 4 degrees further back; small, single, delay 11.
+TEST(Pipespider, SocketFanOfPhaseTwo) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    boss& B = RunTo(s, 2, 300);
+    boss_test::StepUntilVolley(s, [&B] { return B.phase == 2 && B.timerInt == 395; });
+    RunBossLoop();
+    ASSERT_EQ(B.timer, 396);
+    const Vec2f p = B.part[10].sprite.GetPosition();
+    const double px = static_cast<int>(p.x), py = static_cast<int>(p.y);
+    std::vector<WantBullet> fan;
+    for (int b = 0; b < 10; ++b)
+        for (int m = 0; m < 3; ++m)
+            fan.push_back({px, py, 4 + 0.5 * m, 6.0 * 396 + 8 * b - 4 * m, BULLET_IMG_SMALL, BULLET_SINGLE, 11});
+    ExpectVolley(fan);
+}
