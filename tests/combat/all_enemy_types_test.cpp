@@ -2,6 +2,8 @@
 // each enemy has died or left: every behaviour, death sequence and effect runs against the real pools.
 #include "enemy_support.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "combat/effects.h"
@@ -80,15 +82,6 @@ protected:
     }
 };
 
-TEST_F(AllEnemyTypes, EveryTableTypeHasABehaviour) {
-    for (const Entry& e : kAllTypes) {
-        SCOPED_TRACE(e.type);
-        EXPECT_NE(EnemyPatternFor(e.type), nullptr);
-    }
-    EXPECT_EQ(EnemyPatternFor(2), nullptr);  // never spawned, no behaviour
-    EXPECT_EQ(std::size(kAllTypes), 39u);
-}
-
 TEST_F(AllEnemyTypes, EveryTypeRunsUntilItHasDiedOrLeft) {
     HeadlessTarget target;
     const int count = static_cast<int>(std::size(kAllTypes));
@@ -122,14 +115,16 @@ TEST_F(AllEnemyTypes, EveryTypeRunsUntilItHasDiedOrLeft) {
     }
 
     EXPECT_EQ(LiveEnemies(), 0) << "still alive after " << frame << " frames";
-    int kills = 0;
+    // Five leave instead of dying: ENEMY13 weaves down out of the field at 4 px a step before the shots wear it
+    // down, ENEMY14 rises out of it shielded, ENEMY16 flies down out of it at speed 6, the boss's bomb falls out
+    // untouchable for its first 30 steps, and the rotor drone is shielded for its whole life.
+    const int kLeavers[] = {ENEMY13, ENEMY14, ENEMY16, ENEMY_BH_BOMB, ENEMY_BOSS5_ADD};
     for (int k = 0; k < count; ++k) {
         SCOPED_TRACE(slotType[k]);
         EXPECT_TRUE(stepped[k]);
-        kills += died[k];
+        const bool leaves = std::find(std::begin(kLeavers), std::end(kLeavers), slotType[k]) != std::end(kLeavers);
+        EXPECT_EQ(died[k], !leaves);
     }
-    EXPECT_GT(kills, count / 2);
-    EXPECT_GT(SCORE, 0);
 }
 
 }  // namespace

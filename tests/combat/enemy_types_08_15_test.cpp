@@ -2,6 +2,7 @@
 #include "enemy_support.h"
 
 #include "combat/effects.h"
+#include "support/volley.h"
 
 namespace {
 
@@ -170,6 +171,22 @@ TEST_F(EnemyTypes8To15, MineLayerStaggersItsRhythmAtTimerTwo) {
     vihu[t].cooldown[1] = -1;
     enemy_pattern_13(t);
     EXPECT_EQ(LiveBullets(), 1);
+}
+
+// ENEMY9's guns at the highest rank row: angles 0, -7 and 7, each from muzzle (14, 36) and then (-14, 36), which
+// at angle 0 are 14 px left and right of the body and 36 below it; speed 9, kind 500, not aimed, delay 0.
+TEST_F(EnemyTypes8To15, Enemy9GunsFireTheRowOfTheirRank) {
+    const int s = Place(ENEMY9, 400, 200, 1);  // path 1 stands still
+    vihu[s].cooldown[2] = -1;
+    MULTIBULLET = 3;
+    enemy_pattern_9(s);
+    std::vector<WantBullet> want;
+    for (double a : {0.0, -7.0, 7.0}) {
+        want.push_back({386, 236, 9, a, BULLET_IMG_MEDIUM_B, 500, 0});
+        want.push_back({414, 236, 9, a, BULLET_IMG_MEDIUM_B, 500, 0});
+    }
+    ExpectVolley(want);
+    EXPECT_EQ(vihu[s].cooldown[2], 2.f);
 }
 
 }  // namespace

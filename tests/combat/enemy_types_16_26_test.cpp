@@ -7,6 +7,7 @@
 #include "combat/effects.h"
 #include "combat/enemy_death.h"
 #include "core/map.h"
+#include "support/volley.h"
 
 namespace {
 
@@ -73,13 +74,15 @@ TEST_F(EnemyTypes16To26, SmallFliersFireOnlyInTheirBandAndAwayFromTheShip) {
     }
 }
 
+// ENEMY18 (standing still at timer 0) fires from muzzle (-30, 25) and then (30, 25), at angle 0 the points 30 px
+// right and left of it and 25 below, straight down at speed 11, spinning, straight, delay 1.
 TEST_F(EnemyTypes16To26, GunshipFiresStraightDownDiverAndFighterAimAtTheShip) {
     Ship(100, 600);  // far off to the side
     const int g = Place(ENEMY18, 400, 300);
     vihu[g].cooldown[1] = -1;
     update_e_patterns(g);
-    for (const bullet& b_ : Pati)
-        if (b_.alive) { EXPECT_FLOAT_EQ(b_.sprite.GetRotation(), 0.f); }
+    ExpectVolley({{430, 325, 11, 0, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, 1},
+                  {370, 325, 11, 0, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, 1}});
 
     SetUp();
     Ship(100, 600);
@@ -323,10 +326,17 @@ TEST_F(EnemyTypes16To26, SpinnerHoldsFireWhileABossIsInPlay) {
     EXPECT_EQ(LiveBullets(), 0);
     EXPECT_EQ(vihu[s].cooldown[1], 90.f);
 
+    // Four pairs from its centre, at 2 x timer + the spawn x and opposite, speed 8, delays 1, 5, 9, 13.
     hpbarexists = false;
     vihu[s].cooldown[1] = -1;
+    vihu[s].varC = 300;
     update_e_patterns(s);
-    EXPECT_EQ(LiveBullets(), 8);
+    std::vector<WantBullet> want;
+    for (int k = 0; k < 4; ++k) {
+        want.push_back({300, 200, 8, 314, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, 4.0 * k + 1});
+        want.push_back({300, 200, 8, 494, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, 4.0 * k + 1});
+    }
+    ExpectVolley(want);
     // Opposite lines, phased by the spawn x kept in its first steps.
     vihu[s].timer = 2;
     vihu[s].x = 123;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "combat/effects.h"
+#include "support/volley.h"
 
 namespace {
 
@@ -588,6 +589,35 @@ TEST_F(EnemyTypes27To199, OrbDiesThroughItsOwnSequenceAfterSelfDestruction) {
     }
     EXPECT_EQ(steps, 5);  // four steps of its death sequence, then the end
     EXPECT_EQ(SCORE, 0);
+}
+
+// ENEMY30's four-bullet volley at timer 18: muzzles (-51, 65) and (51, 65) straight down, (-135, 65) at 10 and
+// (135, 65) at -10, at angle 0 mirrored across (x - a, y + b); speed 10, single, delay 5.
+TEST_F(EnemyTypes27To199, BroadGunshipFourBulletVolley) {
+    const int s = Place(ENEMY30, 400, 200);
+    vihu[s].timer = 18;
+    update_e_patterns(s);
+    ExpectVolley({{451, 265, 10, 0, BULLET_IMG_MEDIUM_A, BULLET_SINGLE, 5},
+                  {349, 265, 10, 0, BULLET_IMG_MEDIUM_A, BULLET_SINGLE, 5},
+                  {535, 265, 10, 10, BULLET_IMG_MEDIUM_A, BULLET_SINGLE, 5},
+                  {265, 265, 10, -10, BULLET_IMG_MEDIUM_A, BULLET_SINGLE, 5}});
+}
+
+// The rotor drone's parting shot, the step its stay reaches 490: five rounds of four large easing bullets from its
+// centre, aimed with offsets 2k - 8, 2k + 82, 2k - 98 and 2k + 172, speed 6, delay 20.
+TEST_F(EnemyTypes27To199, RotorDroneFourWayBurstAt490) {
+    boss5addsAway = false;
+    const int s = Place(ENEMY_BOSS5_ADD, 300, 200, 1);
+    vihu[s].timer = 300;
+    vihu[s].varA = 489;
+    update_e_patterns(s);
+    EXPECT_EQ(vihu[s].varA, 490);
+    const double aim = HeadingToShip(300, 200);
+    std::vector<WantBullet> want;
+    for (int k = 0; k < 5; ++k)
+        for (double o : {-8.0, 82.0, -98.0, 172.0})
+            want.push_back({300, 200, 6, aim + 2 * k + o, BULLET_IMG_LARGE, BULLET_EASE_IN, 20});
+    ExpectVolley(want);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "combat/scoring.h"
 #include "core/assets.h"
 #include "enemy_support.h"
+#include "support/volley.h"
 
 namespace {
 
@@ -135,7 +136,6 @@ TEST_F(EnemyField, DispatchClampsTheSlotAndAnimatesEveryFourthStep) {
     update_e_patterns(-3);
     EXPECT_EQ(vihu[0].frame, 1);
     EXPECT_EQ(EnemyPatternFor(2), nullptr);
-    EXPECT_NE(EnemyPatternFor(ENEMY_ORB), nullptr);
 }
 
 // One behaviour step of a fresh enemy with its cooldowns run out: the draws it makes and the bullets it fires.
@@ -207,13 +207,23 @@ TEST_F(EnemyField, SatelliteReloadsByStageAndRank) {
     EXPECT_FLOAT_EQ(vihu[slot].cooldown[0], 40);
 }
 
+// The first step (cooldowns 0) fires one aimed pair from muzzles (25, 50) and (-25, 50), at angle 0 the points
+// (375, 150) and (425, 150), speed 7; the next restarts the burst clock and fires the first fan: six pairs from
+// muzzles (40, -40) and (-40, -40), 20 degrees apart from -50, speed 8, delay 7.
 TEST_F(EnemyField, BigTankBurstAndFanTiming) {
     Ship(400, 500);
     const int slot = Spawn(ENEMY_BIG_TANK, 400, 100, 1000);
     update_enemies();  // cooldowns 0: one aimed pair only
-    EXPECT_EQ(LiveBullets(), 2);
+    std::vector<WantBullet> want = {
+        {375, 150, 7, HeadingToShip(375, 150), BULLET_IMG_MEDIUM_C, BULLET_STRAIGHT, 0},
+        {425, 150, 7, HeadingToShip(425, 150), BULLET_IMG_MEDIUM_C, BULLET_STRAIGHT, 0}};
+    ExpectVolley(want);
     update_enemies();  // cooldown[1] below 0 restarts the burst clock; the first fan leaves
-    EXPECT_EQ(LiveBullets(), 2 + 12);
+    for (int b = 0; b < 6; ++b) {
+        want.push_back({360, 60, 8, -50.0 + 20 * b, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, 7});
+        want.push_back({440, 60, 8, -50.0 + 20 * b, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, 7});
+    }
+    ExpectVolley(want);
     EXPECT_FLOAT_EQ(vihu[slot].cooldown[1], 59);
 }
 
@@ -240,6 +250,8 @@ struct LifeCase {
     float killScore;
     int medals, fragments;  // with the medal cycle at 4
     int crater;             // smolder type left behind, 0 for none
+    int explosions;         // base-explosion emitters of the death
+    int w, h, debris;       // body cell and debris count
 };
 
 class EnemyLife : public EnemyField, public ::testing::WithParamInterface<LifeCase> {};
@@ -267,19 +279,47 @@ TEST_P(EnemyLife, ShotDownScoresAndDrops) {
     int craters = 0;
     for (const SmolderClass& s : Smolder) craters += s.alive && s.type == c.crater;
     EXPECT_EQ(craters, c.crater ? 1 : 0);
-    int emitters = 0;
-    for (const EmitterClass& em : Emitter) emitters += em.alive != 0;
-    EXPECT_GE(emitters, 3);  // explosion and the two debris emitters
+    // The death explosion (a big tank runs the fourteen emitters of the big sequence, the others one scatter
+    // emitter over their body), then the shrapnel and the debris over a quarter of the body.
+    int explosions = 0, shrapnel = 0, debris = 0;
+    for (const EmitterClass& em : Emitter) {
+        if (!em.alive) continue;
+        if (em.particleType == PARTICLE_BASE_EXPLOSION) {
+            ++explosions;
+            if (c.explosions == 1) {
+                EXPECT_EQ(em.mode, EMIT_SCATTER);
+                EXPECT_EQ(em.life, 14);
+                EXPECT_EQ(em.interval, 2);
+                EXPECT_EQ(em.spreadX, c.w);
+                EXPECT_EQ(em.spreadY, c.h);
+                EXPECT_EQ(em.count, 0);
+            }
+        }
+        const bool shrapnelEm = em.particleType == PARTICLE_SHRAPNEL && em.mode == EMIT_SHRAPNEL;
+        const bool debrisEm = em.particleType == PARTICLE_DEBRIS && em.mode == EMIT_DEBRIS;
+        if (shrapnelEm || debrisEm) {
+            shrapnel += shrapnelEm;
+            debris += debrisEm;
+            EXPECT_EQ(em.life, 6);
+            EXPECT_EQ(em.particleLife, shrapnelEm ? 30 : 25);
+            EXPECT_EQ(em.spreadX, c.w / 4);
+            EXPECT_EQ(em.spreadY, c.h / 4);
+            EXPECT_EQ(em.count, c.debris);
+        }
+    }
+    EXPECT_EQ(explosions, c.explosions);
+    EXPECT_EQ(shrapnel, 1);
+    EXPECT_EQ(debris, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EnemyLife,
-    ::testing::Values(LifeCase{"Satellite", ENEMY_SATELLITE, 0, 1, 500, 0, 1, SMOLDER_CRATER6},
-                      LifeCase{"BigTank", ENEMY_BIG_TANK, 0, 0, 900, 0, 0, SMOLDER_CRATER8},
-                      LifeCase{"Enemy4", ENEMY4, 0, 0, 300, 1, 0, 0},
-                      LifeCase{"Enemy5", ENEMY5, 0, 0, 500, 1, 0, 0},
-                      LifeCase{"Tank", ENEMY_TANK, 0, 1, 500, 0, 1, SMOLDER_CRATER6},
-                      LifeCase{"Copter", ENEMY_COPTER, 0, 4, 500, 1, 0, 0}),
+    ::testing::Values(LifeCase{"Satellite", ENEMY_SATELLITE, 0, 1, 500, 0, 1, SMOLDER_CRATER6, 1, 64, 90, 1},
+                      LifeCase{"BigTank", ENEMY_BIG_TANK, 0, 0, 900, 0, 0, SMOLDER_CRATER8, 14, 256, 256, 2},
+                      LifeCase{"Enemy4", ENEMY4, 0, 0, 300, 1, 0, 0, 1, 64, 96, 1},
+                      LifeCase{"Enemy5", ENEMY5, 0, 0, 500, 1, 0, 0, 1, 64, 64, 1},
+                      LifeCase{"Tank", ENEMY_TANK, 0, 1, 500, 0, 1, SMOLDER_CRATER6, 1, 92, 92, 1},
+                      LifeCase{"Copter", ENEMY_COPTER, 0, 4, 500, 1, 0, 0, 1, 64, 64, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The draws of a kill and the death end: the crater's, one for the flavour kind, and the flavour's own.

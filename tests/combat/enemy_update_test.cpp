@@ -2,6 +2,8 @@
 // revenge emitters and the lock-on choice.
 #include "enemy_support.h"
 
+#include <cmath>
+
 namespace {
 
 struct KillCase {
@@ -199,11 +201,22 @@ TEST_F(EnemyField, ShieldAndCoverStopShotsButNotTheBomb) {
     EXPECT_EQ(vihu[shielded].bombHit, 1);
     EXPECT_FLOAT_EQ(vihu[shielded].hp, 20);
 
+    // 20 - 30 < 0 (19 - 30 for the two that took a shot): all four die to the bomb, each paying its 500 times
+    // the point-blank multiplier of where it stood (10 within 50 px of the ship, one less per further 50 px);
+    // no chain runs during a blast and none of them has a bomb bonus.
+    const int victims[] = {shielded, covered, inTheOpen, air};
+    int want = 0;
+    for (int v : victims) {
+        const Vec2f p = vihu[v].sprite.GetPosition();
+        const double d = std::hypot(p.x - 400.0, p.y - 420.0);
+        int m = 1;
+        while (m < 10 && d < 50 * (10 - m)) ++m;
+        want += 500 * m;
+    }
     const int score0 = SCORE;
-    update_enemies();  // 20 - 30 < 0: both die to the bomb
-    EXPECT_TRUE(vihu[covered].dying || !vihu[covered].alive);
-    EXPECT_TRUE(vihu[shielded].dying || !vihu[shielded].alive);
-    EXPECT_GE(SCORE - score0, 500 + 500);
+    update_enemies();
+    for (int v : victims) EXPECT_TRUE(vihu[v].dying || !vihu[v].alive) << v;
+    EXPECT_EQ(SCORE - score0, want);
 }
 
 struct RevengeCase {

@@ -59,29 +59,36 @@ TEST(ManageReloads, RankBoundsByMode) {
     ClearModes();
 }
 
-TEST(Rank, MultibulletHysteresis) {
-    RANK = 7000000;
-    UpdateRankDerived();
-    EXPECT_EQ(MULTIBULLET, 2);
-    RANK = 8200000;  // rose from below: stays 2
-    UpdateRankDerived();
-    EXPECT_EQ(MULTIBULLET, 2);
-    RANK = 9000000;
-    UpdateRankDerived();
-    EXPECT_EQ(MULTIBULLET, 3);
-    RANK = 8200000;  // fell from above: stays 3
-    UpdateRankDerived();
-    EXPECT_EQ(MULTIBULLET, 3);
-    struct { double rank; int mb; } edges[] = {{5999999, 1}, {6000000, 2}, {8500000, 3}, {1, 1}};
-    for (auto e : edges) {
-        RANK = e.rank;
+// The derived rank values the game frame sets before any script runs: xRANK is the rank over ten million
+// (rounded to a float once), MULTIBULLET is 1 below six million, 2 from six to eight million, 3 from eight and a
+// half million, and keeps its previous value in between.
+TEST(Rank, DerivedFactorAndMultibullet) {
+    struct Case {
+        int before;
+        double rank;
+        float xRank;
+        int after;
+    };
+    const Case cases[] = {
+        {3, 1, 1e-7f, 1},                 {2, 5999999, 0.5999999f, 1}, {1, 6000000, 0.6f, 2},
+        {3, 7999999, 0.7999999f, 2},      {2, 8000000, 0.8f, 2},       {1, 8200000, 0.82f, 1},
+        {3, 8200000, 0.82f, 3},           {2, 8499999, 0.8499999f, 2}, {2, 8500000, 0.85f, 3},
+        {1, 9999999, 0.9999999f, 3},      {1, 10000000, 1.0f, 3},
+    };
+    for (const Case& c : cases) {
+        MULTIBULLET = c.before;
+        RANK = c.rank;
         UpdateRankDerived();
-        EXPECT_EQ(MULTIBULLET, e.mb) << e.rank;
+        EXPECT_EQ(MULTIBULLET, c.after) << "rank " << c.rank << " from " << c.before;
+        EXPECT_EQ(xRANK, c.xRank) << "rank " << c.rank;
     }
+    // S_RANK rounds the rank to a float before it divides: 16,777,217 is 16,777,216 as a float.
+    RANK = 16777217;
+    EXPECT_EQ(S_RANK(), 16777216.f / 10000000);
     RANK = 10000000;
-    UpdateRankDerived();
-    EXPECT_EQ(xRANK, 1.0f);
     EXPECT_EQ(RankAdd(5), 10000005);
+    EXPECT_EQ(RANK, 10000005);
+    EXPECT_EQ(RankAdd(-0.5), 10000004.5);
     MULTIBULLET = 1;
     RANK = 0;
 }

@@ -13,8 +13,10 @@
 #include "combat/pools.h"
 #include "core/globals.h"
 #include "flow/game/boss_dispatch.h"
+#include "flow/game/game_frame.h"
 #include "flow/session.h"
 #include "support/draws.h"
+#include "support/volley.h"
 
 namespace boss_test {
 
@@ -41,6 +43,21 @@ inline void ClearEffects() {
     for (auto& p : Particle) p.alive = 0;
     for (auto& e : Emitter) e.alive = 0;
     for (auto& e : BEmitter) e.alive = 0;
+}
+
+// Runs `step` (at most `limit` times) until `ready()` holds after one, then clears the air and readies the bullet
+// pool for a volley (support/volley.h): the test then runs the next boss loop alone and reads Pati[0], Pati[1], ...
+template <class Ready, class Step>
+void StepUntilVolley(Ready ready, Step step, int limit = 20000) {
+    for (int n = 0; n < limit && !ready(); ++n) step();
+    ASSERT_TRUE(ready());
+    ClearEffects();
+    ReadyForVolley();
+}
+
+template <class Ready>
+void StepUntilVolley(HeadlessSession& s, Ready ready, int limit = 20000) {
+    StepUntilVolley(ready, [&s] { StepSafely(s); }, limit);
 }
 
 // A stage clock no stage-1 rule fires on: the test's boss is the only thing the scripts add.
@@ -78,9 +95,6 @@ inline void RunScriptOf(int slot) {
     i = slot;
     RunBossScript();
 }
-
-// How many times `unit` goes into `paid`, or -1 where it does not go evenly.
-inline int Multiple(int paid, int unit) { return paid % unit == 0 ? paid / unit : -1; }
 
 inline int LiveBullets() {
     int n = 0;
@@ -127,23 +141,49 @@ int StepThresholdCase(HeadlessSession& s, boss& B, const Case& c) {
     return scoreBefore;
 }
 
-// `paid` is `unit` times a multiplier of 1 or more (at most 10 when `capped`).
-inline void ExpectMultipleOf(int paid, int unit, bool capped = true) {
-    EXPECT_EQ(paid % unit, 0);
-    EXPECT_GE(paid, unit);
-    if (capped) {
-        EXPECT_LE(paid, 10 * unit);
-    }
+// The point-blank multiplier of the scoring rule between `at` and the ship: 10 within 50 px, one less for each
+// further 50 px, 1 from 450 px on.
+inline int PointBlank(Vec2f at) {
+    const Vec2f ship = Player.sprite.GetPosition();
+    const double d = std::hypot(double(at.x) - ship.x, double(at.y) - ship.y);
+    int m = 1;
+    while (m < 10 && d < 50 * (10 - m)) ++m;
+    return m;
 }
 
-// `paid` is the bonus `unit` times the multiplier (1..10), or nothing when `unit` is 0.
-inline void ExpectBonus(int paid, int unit) {
-    if (unit == 0) {
-        EXPECT_EQ(paid, 0);
-    } else {
-        ExpectMultipleOf(paid, unit);
-    }
+// Where the boss loop puts the hit box in the next frame (the core's position plus its offset), before anything
+// of that frame moves: where the defeat and the phase breaks measure their multiplier.
+inline Vec2f HitBoxSpot(const boss& B) {
+    const Vec2f c = B.core.sprite.GetPosition();
+    return {c.x + B.hitBox.offsetX, c.y + B.hitBox.offsetY};
 }
+
+// `paid` is `unit` times the point-blank multiplier at `at` (nothing when `unit` is 0).
+inline void ExpectPaid(int paid, int unit, Vec2f at) {
+    EXPECT_EQ(paid, unit * PointBlank(at)) << "unit " << unit << " at (" << at.x << ", " << at.y << ")";
+}
+
+// Watches a run frame by frame (Before, the frame, After) and checks the frame of the defeat: it pays the kill
+// score times the multiplier at the hit box, besides the 10 of the hit flash when a shot hit in that frame.
+struct DefeatWatch {
+    const boss& B;
+    int scoreBefore = 0;
+    Vec2f spot{};
+    bool fighting = false;
+    int defeats = 0;
+
+    void Before() {
+        scoreBefore = SCORE;
+        spot = HitBoxSpot(B);
+        fighting = B.alive == 1 && B.deathFrames < 0;
+    }
+    void After() {
+        if (!fighting || B.deathFrames <= 0) return;
+        ++defeats;
+        const int flash = B.hitFlash > 0 ? 10 : 0;
+        EXPECT_EQ(SCORE - scoreBefore - flash, B.killScore * PointBlank(spot)) << "the defeat's payment";
+    }
+};
 
 // A boss that ran out of time is defeated on the next frame, with nothing paid.
 inline void ExpectTimedOutDefeat(HeadlessSession& s, const boss& B, int scoreBefore) {
@@ -155,10 +195,12 @@ inline void ExpectTimedOutDefeat(HeadlessSession& s, const boss& B, int scoreBef
 // Under the ship's fire until the boss is removed (or 20,000 frames): `wear(frame)` runs before each frame (the
 // damage and the parts the test shoots off). Each fighting phase (2, 3, 4) is held above its floor hit points
 // until its timer has reached its cover time, so that its whole timeline runs once; all three must be covered,
-// and the boss removed with the stage's boss marked killed.
+// the defeat pays its kill score at the multiplier of the hit box, and the boss is removed with the stage's boss
+// marked killed.
 template <class Wear>
 void ExpectShotDown(HeadlessSession& s, boss& B, const float (&cover)[3], const int (&floorHp)[3], Wear wear) {
     bool covered[3] = {};
+    DefeatWatch defeat{B};
     for (int frames = 0; s.InGame() && B.alive && frames < 20000; ++frames) {
         wear(frames);
         if (B.deathFrames < 0 && B.phase >= 2) {
@@ -166,9 +208,12 @@ void ExpectShotDown(HeadlessSession& s, boss& B, const float (&cover)[3], const 
             if (B.timer >= cover[k]) covered[k] = true;
             if (!covered[k] && B.hp < floorHp[k]) B.hp = floorHp[k];
         }
+        defeat.Before();
         StepSafely(s, 1, true);
+        defeat.After();
     }
     EXPECT_TRUE(covered[0] && covered[1] && covered[2]);
+    EXPECT_EQ(defeat.defeats, 1);
     EXPECT_EQ(B.alive, 0);
     EXPECT_EQ(STAGE_BOSS_KILLED, 1);
 }
@@ -193,19 +238,22 @@ inline boss& StartMidboss(HeadlessSession& s, int kind, int mode = 1) {
 inline int FiredSince(int cursor) { return (aAMMUS - cursor + PATI_LIMIT + 1) % (PATI_LIMIT + 1); }
 
 // The ship shoots the boss down for real (its hit points cut to 300 to make the run short), keeping under it for
-// at most `maxFrames` mid-boss frames; says whether the boss went into its death.
+// at most `maxFrames` mid-boss frames; says whether the boss went into its death (once, with the defeat paid).
 inline bool ShootDownMidboss(HeadlessSession& s, boss& B, int maxFrames) {
     B.hp = 300;
     SessionInput in;
     in.shoot = true;
     bool defeated = false;
+    DefeatWatch defeat{B};
     for (int frames = 0; s.InGame() && B.alive && frames < maxFrames; ++frames) {
         const Vec2f h = B.hitBox.sprite.GetPosition();
         Player.sprite.SetPosition(std::fmin(std::fmax(h.x, 50.f), 750.f), 520);
+        defeat.Before();
         MidbossStep(s, in);
+        defeat.After();
         if (B.deathFrames > 0) defeated = true;
     }
-    return defeated;
+    return defeated && defeat.defeats == 1;
 }
 
 }  // namespace boss_test

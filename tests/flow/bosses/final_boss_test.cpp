@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "boss_test_support.h"
 #include "combat/boss.h"
@@ -17,6 +19,7 @@
 #include "flow/game/game_frame.h"
 #include "flow/session.h"
 #include "support/draws.h"
+#include "support/volley.h"
 
 namespace {
 using boss_test::ClearEffects;
@@ -150,6 +153,8 @@ TEST(FinalBoss, ThresholdsAtTheirBoundaries) {
         if (c.bossHp != -99) B.hp = c.bossHp;
         if (key && c.keyHp != -99) key->hp = c.keyHp;
         if (c.phaseFrames >= 0) B.phaseFrames = c.phaseFrames;
+        // A key part pays where it stands, the phase-5 break and the defeat at the hit box.
+        const Vec2f spot = key ? key->sprite.GetPosition() : boss_test::HitBoxSpot(B);
         const int scoreBefore = SCORE;
         StepSafely(s);
         const int paid = SCORE - scoreBefore;
@@ -167,7 +172,7 @@ TEST(FinalBoss, ThresholdsAtTheirBoundaries) {
         }
         if (c.wantPaid < 0) {
             const int bonus = c.phase <= 3 ? 10000 : c.phase == 4 ? 20000 : c.phase == 5 ? 10000 : 35000;
-            boss_test::ExpectMultipleOf(paid, bonus);
+            boss_test::ExpectPaid(paid, bonus, spot);
         }
         if (c.wantTimedOut) boss_test::ExpectTimedOutDefeat(s, B, scoreBefore);
     }
@@ -199,9 +204,10 @@ TEST(FinalBoss, KeyPartSequenceAndSmallTurrets) {
     for (int k : {12, 13}) {
         const int scoreBefore = SCORE;
         B.part[k].hp = -1;
+        const Vec2f turret = B.part[k].sprite.GetPosition();
         StepSafely(s);
         EXPECT_EQ(B.part[k].alive, 0);
-        boss_test::ExpectMultipleOf(SCORE - scoreBefore, 5000);
+        boss_test::ExpectPaid(SCORE - scoreBefore, 5000, turret);
     }
 }
 
@@ -233,8 +239,10 @@ TEST(FinalBoss, BatteriesTurnTowardTheShip) {
     }
 }
 
-// The draws of the attacks that take random numbers: the two laser directions of phase 2 (2), the jittered
-// cloud of phase 4 (2 per bullet, 44), and a key part's burst frames (2).
+// The draws of the attacks that take random numbers: the two laser directions of phase 2, two draws from -20
+// to 20 at T = 49 in that order, and the fan that the first of them aims at T = 120 (seven pairs of five from
+// (400, -50) at speed 10, each pair 4 + 8j + 2k either side of it, delay 5k); the jittered cloud of phase 4 (2
+// per bullet, 44), and a key part's burst frames (2).
 TEST(FinalBoss, RandomDrawsOfAttacks) {
     TempWorkDir dir;
     HeadlessSession s;
@@ -243,13 +251,28 @@ TEST(FinalBoss, RandomDrawsOfAttacks) {
         do StepSafely(s);
         while (B.timerInt != 48);
         ClearEffects();
+        const std::uint32_t before = random_state;
+        const float first = Random(-20, 20);
+        const float second = Random(-20, 20);
+        random_state = before;
         DrawCounter lasers;
         RunBossLoop();
         ASSERT_EQ(B.timerInt, 49);
         EXPECT_EQ(lasers.Count(), 2);
-        EXPECT_GE(B.var[4], -20);
-        EXPECT_LE(B.var[4], 20);
-        EXPECT_NE(B.var[4], B.var[5]);
+        EXPECT_EQ(B.var[4], first);
+        EXPECT_EQ(B.var[5], second);
+
+        while (B.timerInt != 119) StepSafely(s);
+        ClearEffects();
+        ReadyForVolley();
+        RunBossLoop();
+        std::vector<WantBullet> fan;
+        for (int j = 0; j < 7; ++j)
+            for (int k = 0; k < 5; ++k) {
+                fan.push_back({400, -50, 10, first + 4.0 + 8 * j + 2 * k, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, 5.0 * k});
+                fan.push_back({400, -50, 10, first - 4.0 - 8 * j - 2 * k, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, 5.0 * k});
+            }
+        ExpectVolley(fan);
     }
     {
         boss& B = RunToPhase(s, 4);
@@ -319,15 +342,35 @@ TEST(FinalBoss, DamagedRunToRemoval) {
     const int slot = SlotOf(BOSS_FINAL);
     SessionInput fire;
     fire.shoot = true;
+    boss_test::DefeatWatch defeat{B};
     int frames = 0;
     while (s.InGame() && Pomo[slot].alive == 1 && Pomo[slot].kind == BOSS_FINAL && frames < 20000) {
         Player.invulnTimer = 1000;
         if (B.phase >= 2 && B.phase <= 4 && B.phaseFrames == 400) B.part[kKeyOfPhase[B.phase]].hp -= 6000;
         if (B.phase >= 5 && B.phaseFrames == 400) B.hp -= 5000;
+        defeat.Before();
         s.Step(fire);
+        defeat.After();
         ++frames;
     }
     EXPECT_FALSE(Pomo[slot].alive == 1 && Pomo[slot].kind == BOSS_FINAL);
-    EXPECT_GT(SCORE, 0);
+    EXPECT_EQ(defeat.defeats, 1);
     EXPECT_LT(frames, 20000);
+}
+
+// Phase 6's opening star, on a frame of 120 < t < 160 with its clock run out: eight large braking bullets from
+// 170 px below the boss position, speed 4, at 3t - 45j, delay 10; the clock reloads with 4.
+TEST(FinalBoss, OpeningStarOfPhaseSix) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    boss& B = RunToPhase(s, 6);
+    boss_test::StepUntilVolley(s, [&B] { return B.phase == 6 && B.timer >= 120 && B.timer < 158 && B.cooldown[1] < 0; });
+    const int x = B.x, y = B.y;
+    RunBossLoop();
+    const double t = B.timer;
+    std::vector<WantBullet> star;
+    for (int j = 0; j < 8; ++j)
+        star.push_back({double(x), double(y + 170), 4, 3 * t - 45 * j, BULLET_IMG_LARGE, BULLET_BRAKE_DASH, 10});
+    ExpectVolley(star);
+    EXPECT_EQ(B.cooldown[1], 3) << "reloaded with 4, less the loop's 1";
 }

@@ -3,6 +3,8 @@
 // and a damaged run to its defeat.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "boss_test_support.h"
 #include "combat/boss.h"
 #include "combat/bullet.h"
@@ -167,20 +169,14 @@ TEST(Groundhog, ThresholdsAtTheirBoundaries) {
         SCOPED_TRACE(c.name);
         boss& B = c.phase == 2 ? StartInPhaseTwo(s, 400) : StartInPhaseThree(s, 150);
         ASSERT_EQ(B.phase, c.phase);
+        const Vec2f spot = boss_test::HitBoxSpot(B);
         const int scoreBefore = boss_test::StepThresholdCase(s, B, c);
         if (c.wantPhase == 3 && c.phase == 2) {
             EXPECT_EQ(B.damageMode, DAMAGE_ARMORED) << "phase 3 runs in the frame of the break";
             EXPECT_EQ(B.phaseFrames, 1);
-            const int paid = SCORE - scoreBefore;
-            if (c.phaseFrames < 0) {
-                boss_test::ExpectMultipleOf(paid, 5000, false);
-            } else {
-                EXPECT_EQ(paid, 0);
-            }
+            boss_test::ExpectPaid(SCORE - scoreBefore, c.phaseFrames < 0 ? 5000 : 0, spot);
         }
-        if (c.wantDying) {
-            EXPECT_GE(SCORE - scoreBefore, 20000);
-        }
+        if (c.wantDying) boss_test::ExpectPaid(SCORE - scoreBefore, 20000, spot);
         if (c.wantTimedOut) boss_test::ExpectTimedOutDefeat(s, B, scoreBefore);
     }
 }
@@ -195,9 +191,10 @@ TEST(Groundhog, PartsAndTheirDestruction) {
     EXPECT_FALSE(B.part[7].hittable);
     B.part[9].hp = -1;
     int score = SCORE;
+    const Vec2f turret = B.part[9].sprite.GetPosition();
     StepSafely(s);
     EXPECT_EQ(B.part[9].alive, 0);
-    EXPECT_GE(SCORE - score, 5000);
+    boss_test::ExpectPaid(SCORE - score, 5000, turret);
     StepSafely(s);
     EXPECT_TRUE(B.part[7].hittable) << "the right plate opens once its turret is gone";
     EXPECT_FALSE(B.part[6].hittable);
@@ -213,9 +210,11 @@ TEST(Groundhog, PartsAndTheirDestruction) {
 
     B.part[4].hp = -1;
     score = SCORE;
+    const double rank = RANK;
+    const int m = boss_test::PointBlank(B.part[4].sprite.GetPosition());
     StepSafely(s);
-    const int paid = SCORE - score;
-    EXPECT_GE(paid, 12000);
+    EXPECT_EQ(SCORE - score, 12000 * m);
+    EXPECT_EQ(RANK - rank, 10000.0 * m + 14) << "and the frame's own 14";
     EXPECT_EQ(B.part[4].deathFrames, 1);
     EXPECT_FALSE(B.part[4].hittable);
     score = SCORE;
@@ -279,6 +278,7 @@ TEST(Groundhog, DamagedRunToDefeat) {
     HeadlessSession s;
     boss& B = StartWithGroundhog(s, kBossPractice3);
     bool sawPhase3 = false;
+    boss_test::DefeatWatch defeat{B};
     int frames = 0;
     while (s.InGame() && B.alive && B.kind == BOSS_GROUNDHOG && frames < 8000) {
         if (B.deathFrames < 0 && B.timer > 200) {
@@ -286,12 +286,52 @@ TEST(Groundhog, DamagedRunToDefeat) {
             for (int k = 4; k <= 10; ++k)
                 if (B.part[k].alive && B.part[k].hp >= 0) B.part[k].hp -= 5;
         }
+        defeat.Before();
         StepSafely(s, 1, true);
+        defeat.After();
         ++frames;
         sawPhase3 |= B.phase == 3;
     }
     EXPECT_TRUE(sawPhase3);
     EXPECT_EQ(B.alive, 0);
     EXPECT_EQ(STAGE_BOSS_KILLED, 1);
-    EXPECT_GE(SCORE, 20000);
+    EXPECT_EQ(defeat.defeats, 1);
+}
+
+// Phase 3's ring at T = 1000: ten directions 36 degrees apart, each six large bullets from the boss position at
+// speeds 3 to 8 turning 6 degrees per step, the whole ring turned by 4.14 x the timer; delay 5.
+TEST(Groundhog, RingOfPhaseThree) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    boss& B = StartInPhaseThree(s, 900);
+    boss_test::StepUntilVolley(s, [&B] { return B.phase == 3 && B.timerInt == 999; });
+    const int x = B.x, y = B.y;
+    RunBossLoop();
+    ASSERT_EQ(B.timer, 1000);
+    std::vector<WantBullet> ring;
+    for (int k = 0; k < 10; ++k)
+        for (int j = 0; j < 6; ++j)
+            ring.push_back({double(x), double(y), 3.0 + j, 4.14 * 1000 + 36 * k + 6 * j, BULLET_IMG_LARGE, BULLET_SINGLE, 5});
+    ExpectVolley(ring);
+}
+
+// Phase 2 at t = 665 (every 7 in 660..960): four rounds from the forward ports F- (x - 44, y - 96) and
+// F+ (x + 44, y - 96), turning 6.5426 degrees a frame in opposite senses, three arms 120 apart, opened by 2
+// degrees and slowed by half a pixel per round from 16; spinning, slowing down, delay 0.
+TEST(Groundhog, ForwardPortsOfPhaseTwo) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    boss& B = StartInPhaseTwo(s, 600);
+    boss_test::StepUntilVolley(s, [&B] { return B.phase == 2 && B.timerInt == 664; });
+    const int x = B.x, y = B.y;
+    RunBossLoop();
+    ASSERT_EQ(B.timer, 665);
+    const double a = 6.5426 * 665;
+    std::vector<WantBullet> want;
+    for (int k = 0; k < 4; ++k)
+        for (double arm : {0.0, 120.0, -120.0}) {
+            want.push_back({double(x - 44), double(y - 96), 16 - 0.5 * k, a + arm + 2 * k, BULLET_IMG_MEDIUM_SPIN, BULLET_SLOWDOWN, 0});
+            want.push_back({double(x + 44), double(y - 96), 16 - 0.5 * k, -a + arm - 2 * k, BULLET_IMG_MEDIUM_SPIN, BULLET_SLOWDOWN, 0});
+        }
+    ExpectVolley(want);
 }

@@ -3,6 +3,8 @@
 // shoots it down.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "boss_test_support.h"
 #include "combat/boss.h"
 #include "combat/bullet.h"
@@ -129,14 +131,15 @@ TEST(KingCrimson, ThresholdsAtTheirBoundaries) {
         SCOPED_TRACE(c.name);
         boss& B = RunTo(s, c.phase, 100);
         ASSERT_EQ(B.phase, c.phase);
+        const Vec2f spot = boss_test::HitBoxSpot(B);
         const int scoreBefore = boss_test::StepThresholdCase(s, B, c);
         if (c.wantPhase != c.phase) {
             EXPECT_EQ(B.timer, 0);
             EXPECT_EQ(B.var[1], 0);
             EXPECT_EQ(B.phaseFrames, 1);
-            boss_test::ExpectBonus(SCORE - scoreBefore, c.bonus);
+            boss_test::ExpectPaid(SCORE - scoreBefore, c.bonus, spot);
         }
-        if (c.wantDying) boss_test::ExpectMultipleOf(SCORE - scoreBefore, 25000, false);
+        if (c.wantDying) boss_test::ExpectPaid(SCORE - scoreBefore, 25000, spot);
         if (c.wantTimedOut) boss_test::ExpectTimedOutDefeat(s, B, scoreBefore);
     }
 }
@@ -153,12 +156,12 @@ TEST(KingCrimson, Turrets) {
     const int scoreBefore = SCORE;
     const double rankBefore = RANK;
     B.part[1].hp = -1;
+    const int m = boss_test::PointBlank(B.part[1].sprite.GetPosition());
     StepSafely(s);
     EXPECT_EQ(B.part[1].alive, 0);
     EXPECT_EQ(Pati[slot].alive, 1) << "a turret's end cancels no bullets";
-    EXPECT_GE(SCORE - scoreBefore, 20000);
-    EXPECT_EQ((SCORE - scoreBefore) % 20000, 0);
-    EXPECT_GE(RANK - rankBefore, 3000);
+    EXPECT_EQ(SCORE - scoreBefore, 20000 * m);
+    EXPECT_EQ(RANK - rankBefore, 3000 * m + 14) << "and the frame's own 14";
 
     B.hp = 3000;
     StepSafely(s);
@@ -253,5 +256,26 @@ TEST(KingCrimson, ShotDownRun) {
         if (B.phase >= 2 && B.deathFrames < 0 && frames % 4 == 0) B.hp -= 45;
         if (B.phase == 3 && B.timer == 100) B.part[1].hp = -1;
     });
-    EXPECT_GE(SCORE, 7000 + 8000 + 20000 + 25000);
+}
+
+// Phase 3 at t = 60 (a multiple of 5 that no bomb row shares): five rounds of four spinning bullets, from 40 px
+// either side of the boss position at +-4.32 t and those plus 180, speed 9 less a quarter per round, delay k.
+TEST(KingCrimson, TwinSpiralsOfPhaseThree) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    boss& B = RunTo(s, 3, 30);
+    boss_test::StepUntilVolley(s, [&B] { return B.phase == 3 && B.timerInt == 59; });
+    const int x = B.x, y = B.y;
+    RunBossLoop();
+    ASSERT_EQ(B.timer, 60);
+    const double a = 4.32 * 60;
+    std::vector<WantBullet> want;
+    for (int k = 0; k < 5; ++k) {
+        const double v = 9 - 0.25 * k;
+        want.push_back({double(x + 40), double(y), v, a, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, double(k)});
+        want.push_back({double(x - 40), double(y), v, -a, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, double(k)});
+        want.push_back({double(x + 40), double(y), v, a + 180, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, double(k)});
+        want.push_back({double(x - 40), double(y), v, -a + 180, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, double(k)});
+    }
+    ExpectVolley(want);
 }

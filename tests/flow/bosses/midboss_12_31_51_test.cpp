@@ -27,7 +27,6 @@ using boss_test::FiredSince;
 using boss_test::MidbossStep;
 using boss_test::StartMidboss;
 using boss_test::LiveBullets;
-using boss_test::Multiple;
 
 // Runs frames until the boss timer has reached `timer` (kind 51 counts its timer from its appearance).
 void RunUntil(HeadlessSession& s, const boss& B, float timer, int phase = 0) {
@@ -310,12 +309,11 @@ TEST(MidbossDefeat, ThresholdPayoutAndRemoval) {
         MidbossStep(s);
         EXPECT_LT(B.deathFrames, 0) << "0 hit points is no defeat";
         B.hp = -1;
+        const Vec2f spot = boss_test::HitBoxSpot(B);
         const int scoreBefore = SCORE;
         MidbossStep(s);
         ASSERT_GT(B.deathFrames, 0);
-        const int m = Multiple(SCORE - scoreBefore, c.killScore);
-        EXPECT_GE(m, 1);
-        EXPECT_LE(m, 10);
+        boss_test::ExpectPaid(SCORE - scoreBefore, c.killScore, spot);
         int frames = 0;
         while (s.InGame() && B.alive && frames < 500) {
             MidbossStep(s);
@@ -342,6 +340,68 @@ TEST(MidbossDefeat, ShotDownRuns) {
         RunUntil(s, B, kind == MIDBOSS_12 ? 700.f : 100.f, kind == MIDBOSS_51 ? 2 : 0);
         EXPECT_TRUE(boss_test::ShootDownMidboss(s, B, 1500));
         EXPECT_FALSE(B.alive);
-        EXPECT_GT(SCORE, 0);
+    }
+}
+
+namespace {
+// Mid-boss frames until `ready()`, then the bullet pool readied for the next boss loop's volley.
+template <class Ready>
+void MidbossUntilVolley(HeadlessSession& s, Ready ready) {
+    boss_test::StepUntilVolley(ready, [&s] { MidbossStep(s); });
+}
+}  // namespace
+
+// The volleys on each mid-boss's main path: kind 12's aimed four from its two gun pairs (speed 7, straight,
+// delay 0); kind 31's unaimed ring at T = 1030 from core (-80, -54), four rings of twelve directions 30 degrees
+// apart turned 15 degrees per ring, a small bullet at 4.5 + 2b and a large one at 5 + 2b each; kind 51's
+// pattern-1 fan at T = 30: from 50 px above it, aimed snakes at -6b and +6b, speed 12 - 0.5b, six deep (delay 3m).
+TEST(MidbossVolleys, MainPathVolleys) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    {
+        SCOPED_TRACE("kind 12");
+        boss& B = StartMidboss(s, MIDBOSS_12);
+        MidbossUntilVolley(s, [&B] { return B.timerInt == 950; });
+        B.cooldown[1] = -1;  // the aimed four are due
+        B.cooldown[2] = 10;  // the twin streams are not
+        const int x = B.x, y = B.y;
+        RunBossLoop();
+        std::vector<WantBullet> four;
+        for (const auto& o : {std::pair{30, -54}, std::pair{18, -68}, std::pair{-18, -68}, std::pair{-30, -54}})
+            four.push_back({double(x + o.first), double(y + o.second), 7, HeadingToShip(x + o.first, y + o.second),
+                            BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, 0});
+        ExpectVolley(four);
+    }
+    {
+        SCOPED_TRACE("kind 31");
+        boss& B = StartMidboss(s, MIDBOSS_31);
+        MidbossUntilVolley(s, [&B] { return B.timerInt == 1029; });
+        RunBossLoop();
+        ASSERT_EQ(B.timerInt, 1030);
+        const Vec2f core = B.core.sprite.GetPosition();  // the hover moved it before the ring
+        const int ox = static_cast<int>(core.x - 80), oy = static_cast<int>(core.y - 54);
+        std::vector<WantBullet> rings;
+        for (int b = 0; b < 4; ++b)
+            for (int c = 0; c < 12; ++c) {
+                rings.push_back({double(ox), double(oy), 4.5 + 2 * b, 15.0 * b + 30 * c, BULLET_IMG_SMALL, BULLET_SINGLE, 2});
+                rings.push_back({double(ox), double(oy), 5.0 + 2 * b, 15.0 * b + 30 * c, BULLET_IMG_LARGE, BULLET_SINGLE, 2});
+            }
+        ExpectVolley(rings);
+    }
+    {
+        SCOPED_TRACE("kind 51");
+        boss& B = StartMidboss(s, MIDBOSS_51);
+        MidbossUntilVolley(s, [&B] { return B.phase == 2 && B.var[4] == 1 && B.timerInt == 29; });
+        const int x = B.x, y = B.y;
+        RunBossLoop();
+        ASSERT_EQ(B.timerInt, 30);
+        const double aim = HeadingToShip(x, y - 50);
+        std::vector<WantBullet> fan;
+        for (int b = 0; b < 8; ++b)
+            for (int m = 0; m < 6; ++m) {
+                fan.push_back({double(x), double(y - 50), 12 - 0.5 * b, aim - 6 * b, BULLET_IMG_MEDIUM_SPIN, BULLET_SNAKE, 3.0 * m});
+                fan.push_back({double(x), double(y - 50), 12 - 0.5 * b, aim + 6 * b, BULLET_IMG_MEDIUM_SPIN, BULLET_SNAKE, 3.0 * m});
+            }
+        ExpectVolley(fan);
     }
 }

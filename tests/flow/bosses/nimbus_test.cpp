@@ -3,6 +3,8 @@
 // attacks, and a damaged run to its defeat.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "boss_test_support.h"
 #include "combat/boss.h"
 #include "combat/bullet.h"
@@ -116,22 +118,21 @@ TEST(Nimbus, StrippedOfItsPiecesGoesToPhaseTwo) {
     boss& B = StartWithNimbus(s, 300);
     B.part[1].hp = -1;
     B.part[2].hp = -1;
+    // Each wing pays 3000 and the middle 1000 times the multiplier where it stands.
+    const int wings = 3000 * (boss_test::PointBlank(B.part[1].sprite.GetPosition()) +
+                              boss_test::PointBlank(B.part[2].sprite.GetPosition()));
     int score = SCORE;
     StepSafely(s);
     EXPECT_EQ(B.part[1].alive + B.part[2].alive + B.part[4].alive + B.part[5].alive, 0);
     EXPECT_EQ(B.part[3].alive, 1);
-    int paid = SCORE - score;
-    EXPECT_GE(paid, 2 * 3000);
-    EXPECT_LE(paid, 2 * 30000);
-    EXPECT_EQ(paid % 3000, 0);
+    EXPECT_EQ(SCORE - score, wings);
 
+    const int middle = 1000 * boss_test::PointBlank(B.part[3].sprite.GetPosition());
     score = SCORE;
     StepSafely(s);
     EXPECT_EQ(B.part[3].alive, 0);
     EXPECT_EQ(B.part[6].alive, 0);
-    paid = SCORE - score;
-    EXPECT_GE(paid, 1000);
-    EXPECT_EQ(paid % 1000, 0);
+    EXPECT_EQ(SCORE - score, middle);
     EXPECT_EQ(B.phase, 1);
 
     const int phaseFrames = B.phaseFrames;
@@ -172,18 +173,15 @@ TEST(Nimbus, ThresholdsAtTheirBoundaries) {
         SCOPED_TRACE(c.name);
         boss& B = c.phase == 1 ? StartWithNimbus(s, 300) : c.phase == 2 ? StartInPhaseTwo(s) : StartInWreckPhase(s, c.phase);
         ASSERT_EQ(B.phase, c.phase);
+        const Vec2f spot = boss_test::HitBoxSpot(B);
         const int scoreBefore = boss_test::StepThresholdCase(s, B, c);
         EXPECT_EQ(B.killScore, c.wantKillScore);
         if (c.wantPhase != c.phase) {
             EXPECT_EQ(B.damageMode, DAMAGE_ARMORED) << "the wreck starts armoured";
-            const int paid = SCORE - scoreBefore, bonus = c.phase == 1 ? 5000 : 7000;
-            if (c.phaseFrames < 0) {
-                boss_test::ExpectMultipleOf(paid, bonus, false);
-            } else {
-                EXPECT_EQ(paid, 0);
-            }
+            const int bonus = c.phaseFrames >= 0 ? 0 : c.phase == 1 ? 5000 : 7000;
+            boss_test::ExpectPaid(SCORE - scoreBefore, bonus, spot);
         }
-        if (c.wantDying) boss_test::ExpectMultipleOf(SCORE - scoreBefore, c.wantKillScore, false);
+        if (c.wantDying) boss_test::ExpectPaid(SCORE - scoreBefore, c.wantKillScore, spot);
         if (c.wantTimedOut) boss_test::ExpectTimedOutDefeat(s, B, scoreBefore);
     }
 }
@@ -246,6 +244,7 @@ TEST(Nimbus, DamagedRunToDefeat) {
     HeadlessSession s;
     boss& B = StartWithNimbus(s, 1);
     bool sawPhase2 = false, sawPhase4 = false;
+    boss_test::DefeatWatch defeat{B};
     int frames = 0;
     while (s.InGame() && B.alive && B.kind == BOSS_NIMBUS && frames < 6000) {
         if (B.deathFrames < 0) {
@@ -253,7 +252,9 @@ TEST(Nimbus, DamagedRunToDefeat) {
             for (int k : {1, 2, 3})
                 if (B.part[k].alive) B.part[k].hp -= 8;
         }
+        defeat.Before();
         StepSafely(s, 1, true);
+        defeat.After();
         ++frames;
         sawPhase2 |= B.phase == 2;
         sawPhase4 |= B.phase == 4;
@@ -262,5 +263,23 @@ TEST(Nimbus, DamagedRunToDefeat) {
     EXPECT_TRUE(sawPhase4);
     EXPECT_EQ(B.alive, 0);
     EXPECT_EQ(STAGE_BOSS_KILLED, 1);
-    EXPECT_GE(SCORE, 30000) << "at least the kill score of phase 4";
+    EXPECT_EQ(defeat.defeats, 1);
+    EXPECT_EQ(B.killScore, 30000) << "the kill score of phase 4";
+}
+
+// At T = 710 of phase 1 the mirrored spiral: twelve arms 30 degrees apart of eight large accelerating bullets
+// from 50 px above the boss position, each bullet 8 degrees further round and 1/1.3 faster than the one before.
+TEST(Nimbus, MirroredSpiralAt710) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    boss& B = StartWithNimbus(s, 600);
+    boss_test::StepUntilVolley(s, [&B] { return B.phase == 1 && B.timerInt == 709; });
+    const int x = B.x, y = B.y;
+    RunBossLoop();
+    ASSERT_EQ(B.timerInt, 710);
+    std::vector<WantBullet> spiral;
+    for (int b = 0; b < 12; ++b)
+        for (int c = 0; c < 8; ++c)
+            spiral.push_back({double(x), double(y - 50), 2 + c / 1.3, 30.0 * b + 8 * c, BULLET_IMG_LARGE, BULLET_ACCEL, 0});
+    ExpectVolley(spiral);
 }

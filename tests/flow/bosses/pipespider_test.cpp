@@ -3,6 +3,8 @@
 // the random draws and volleys its attacks make, and a run that shoots it down.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "boss_test_support.h"
 #include "combat/boss.h"
 #include "combat/bullet.h"
@@ -116,11 +118,12 @@ TEST(Pipespider, ThresholdsAtTheirBoundaries) {
         SCOPED_TRACE(c.name);
         boss& B = RunTo(s, c.phase, 150);
         ASSERT_EQ(B.phase, c.phase);
+        const Vec2f spot = boss_test::HitBoxSpot(B);
         const int scoreBefore = boss_test::StepThresholdCase(s, B, c);
         const int paid = SCORE - scoreBefore;
         const int unit = c.wantDying ? 30000 : 7000;
         if (c.paid) {
-            boss_test::ExpectMultipleOf(paid, unit);
+            boss_test::ExpectPaid(paid, unit, spot);
         } else if (c.wantPhase != c.phase) {
             EXPECT_EQ(paid, 0);
         }
@@ -149,14 +152,12 @@ TEST(Pipespider, BreakableParts) {
         const int scoreBefore = SCORE;
         const double rankBefore = RANK;
         B.part[c.part].hp = -1;
+        const int m = boss_test::PointBlank(B.part[c.part].sprite.GetPosition());
         StepSafely(s);
         EXPECT_EQ(B.part[c.part].alive, 0);
         EXPECT_EQ(Pati[slot].alive, 0);
-        const int paid = SCORE - scoreBefore;
-        EXPECT_EQ(paid % c.score, 0);
-        EXPECT_GE(paid, c.score);
-        EXPECT_LE(paid, 10 * c.score);
-        EXPECT_GE(RANK - rankBefore, static_cast<double>(paid / c.score) * c.rank);
+        EXPECT_EQ(SCORE - scoreBefore, c.score * m);
+        EXPECT_EQ(RANK - rankBefore, static_cast<double>(c.rank) * m + 14) << "and the frame's own 14";
     }
 }
 
@@ -289,5 +290,39 @@ TEST(Pipespider, ShotDownRun) {
             B.part[kLeftPod].hp = -1;
         }
     });
-    EXPECT_GE(SCORE, 7000 + 7000 + 2 * 20000 + 8000 + 30000);
+}
+
+// Phase 4 at t = 416: the cross of four splitting shells from the boss position, speed 7, delay 5, turned by
+// var[0] / -5 where var[0] has counted the 16 frames since t = 400.
+TEST(Pipespider, CrossOfPhaseFour) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    boss& B = RunTo(s, 4, 300);
+    boss_test::StepUntilVolley(s, [&B] { return B.phase == 4 && B.timerInt == 415; });
+    const int x = B.x, y = B.y;
+    RunBossLoop();
+    ASSERT_EQ(B.timer, 416);
+    EXPECT_EQ(B.var[0], 16);
+    std::vector<WantBullet> cross;
+    for (int c : {0, 90, 180, 270})
+        cross.push_back({double(x), double(y), 7, 16 / -5.0 + c, BULLET_IMG_LARGE, BULLET_SPLIT_EDGE, 5});
+    ExpectVolley(cross);
+}
+
+// Phase 2 at t = 396 (every 22 in 380..820): the fan from the socket part[10], ten directions 8 degrees apart
+// turned 6t, three speeds 4, 4.5, 5 each 4 degrees further back; small, single, delay 11.
+TEST(Pipespider, SocketFanOfPhaseTwo) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    boss& B = RunTo(s, 2, 300);
+    boss_test::StepUntilVolley(s, [&B] { return B.phase == 2 && B.timerInt == 395; });
+    RunBossLoop();
+    ASSERT_EQ(B.timer, 396);
+    const Vec2f p = B.part[10].sprite.GetPosition();
+    const double px = static_cast<int>(p.x), py = static_cast<int>(p.y);
+    std::vector<WantBullet> fan;
+    for (int b = 0; b < 10; ++b)
+        for (int m = 0; m < 3; ++m)
+            fan.push_back({px, py, 4 + 0.5 * m, 6.0 * 396 + 8 * b - 4 * m, BULLET_IMG_SMALL, BULLET_SINGLE, 11});
+    ExpectVolley(fan);
 }

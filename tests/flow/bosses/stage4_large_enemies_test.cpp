@@ -23,7 +23,6 @@
 namespace {
 
 using boss_test::kQuietClock;
-using boss_test::Multiple;
 using boss_test::RunScriptOf;
 
 void Step(HeadlessSession& s, const SessionInput& in = SessionInput{}) {
@@ -154,11 +153,11 @@ TEST(Stage4LargeEnemies, DefeatAndRemoval) {
         Step(s);
         EXPECT_LT(B.deathFrames, 0) << "0 hit points is no defeat";
         B.hp = -1;
+        const Vec2f spot = boss_test::HitBoxSpot(B);
+        const int scoreBefore = SCORE;
         Step(s);
         ASSERT_EQ(B.deathFrames, 2);
-        const int paid = Multiple(SCORE, c.killScore);
-        EXPECT_GE(paid, 1);
-        EXPECT_LE(paid, 10);
+        boss_test::ExpectPaid(SCORE - scoreBefore, c.killScore, spot);
         int n = 0;
         while (B.alive && n < 400) {
             Step(s);
@@ -166,7 +165,7 @@ TEST(Stage4LargeEnemies, DefeatAndRemoval) {
         }
         EXPECT_EQ(n, c.deathLength - 2);
         EXPECT_EQ(STAGE_VAR1, 1);
-        EXPECT_EQ(SCORE, paid * c.killScore) << "the death routine pays nothing more";
+        EXPECT_EQ(SCORE, scoreBefore + c.killScore * boss_test::PointBlank(spot)) << "the death routine pays nothing more";
         if (c.kind == MIDBOSS_42) {
             for (int k = 1; k <= 9; ++k) EXPECT_EQ(B.part[k].alive, 0) << "orbiter " << k; }
         bool extend = false;
@@ -199,12 +198,11 @@ TEST(Stage4LargeEnemies, PartDestruction) {
         const int score = SCORE;
         const double rank = RANK;
         B.part[c.part].hp = -1;
+        const int m = boss_test::PointBlank(B.part[c.part].sprite.GetPosition());
         Step(s);
         EXPECT_EQ(B.part[c.part].alive, 0);
-        const int m = Multiple(SCORE - score, c.bonus);
-        EXPECT_GE(m, 1);
-        EXPECT_LE(m, 10);
-        EXPECT_GE(RANK - rank, 300.0 * m);
+        EXPECT_EQ(SCORE - score, c.bonus * m);
+        EXPECT_DOUBLE_EQ(RANK - rank, 300.0 * m + 14) << "and the frame's own 14";
         if (c.kind == MIDBOSS_44) {
             EXPECT_EQ(B.var[0], 60);
             Step(s);
@@ -359,14 +357,129 @@ TEST(Stage4LargeEnemies, DamagedRunsToRemoval) {
         SessionInput fire;
         fire.shoot = true;
         const int fightFrames = kSanitized ? 400 : 1300;
+        boss_test::DefeatWatch defeat{B};
         for (int n = 0; n < fightFrames + 200 && B.alive; ++n) {
             if (n == 250)
                 for (int k = 1; k <= 14; ++k) B.part[k].hp = -1;
             if (n == fightFrames && B.deathFrames < 0) B.hp = -1;
+            defeat.Before();
             Step(s, fire);
+            defeat.After();
         }
         EXPECT_FALSE(B.alive);
         EXPECT_EQ(STAGE_VAR1, 1);
-        EXPECT_GT(SCORE, 0);
+        EXPECT_EQ(defeat.defeats, 1);
+    }
+}
+
+// A volley on each enemy's main path, fired by the boss loop alone after the frame named:
+// 42 with all nine orbiters gone: the four-way needle spray from (x -+ 20, y -+ 20) at 6 + 9/7, angles
+//    90 - 4.467t, 4.467t - 90, 4.467t, -4.467t;
+// 43 at t = 850: four braking spinners from (x, y) at 7.5: 18.4t and + 180 (delay 5), + 2 and + 182 (delay 4);
+// 44 with both guns gone, at t = 300: the wrecks' spirals from where the guns stood, 2.463t, -2.463t and those
+//    plus 180, speed 11, small, straight;
+// 45 at t = 30 (every 15, not every 22): from (x -+ 122, y - 140) at 9, left, down and right;
+// 47 at t = 1040: the aimed ring from (x, y - 20), twenty at 9 (t + 18k) then twenty at 8.5 (t + 2 + 18k);
+// 48 with its spiral due at t = 200: four pairs from the hit box -+ (30, 20) at 6 + 0.8k, +-7.243 aika, delay 7.
+TEST(Stage4LargeEnemies, MainPathVolleys) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    auto volleyAfter = [&s](auto ready) { boss_test::StepUntilVolley(ready, [&s] { Step(s); }); };
+    {
+        SCOPED_TRACE("kind 42");
+        StartWith(s, {MIDBOSS_42});
+        boss& B = Pomo[0];
+        for (int k = 1; k <= 9; ++k) {
+            B.part[k].alive = 0;
+            B.part[k].hp = -5;
+        }
+        volleyAfter([&B] { return B.timer > 150 && B.var[6] == 9 && B.cooldown[2] < 0; });
+        const int x = B.x, y = B.y;
+        RunBossLoop();
+        const double t = B.timer, v = 6 + 9 / 7.0;
+        ExpectVolley({{double(x - 20), double(y - 20), v, 90 - 4.467 * t, BULLET_IMG_NEEDLE, BULLET_STRAIGHT, 0},
+                      {double(x + 20), double(y - 20), v, 4.467 * t - 90, BULLET_IMG_NEEDLE, BULLET_STRAIGHT, 0},
+                      {double(x - 20), double(y + 20), v, 4.467 * t, BULLET_IMG_NEEDLE, BULLET_STRAIGHT, 0},
+                      {double(x + 20), double(y + 20), v, -4.467 * t, BULLET_IMG_NEEDLE, BULLET_STRAIGHT, 0}});
+    }
+    {
+        SCOPED_TRACE("kind 43");
+        StartWith(s, {MIDBOSS_43});
+        boss& B = Pomo[0];
+        volleyAfter([&B] { return B.timerInt == 849; });
+        const int x = B.x, y = B.y;
+        RunBossLoop();
+        const double a = 18.4 * 850;
+        ExpectVolley({{double(x), double(y), 7.5, a, BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, 5},
+                      {double(x), double(y), 7.5, a + 180, BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, 5},
+                      {double(x), double(y), 7.5, a + 2, BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, 4},
+                      {double(x), double(y), 7.5, a + 182, BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, 4}});
+    }
+    {
+        SCOPED_TRACE("kind 44");
+        StartWith(s, {MIDBOSS_44});
+        boss& B = Pomo[0];
+        for (int k : {3, 4}) {
+            B.part[k].alive = 0;
+            B.part[k].hp = -5;
+        }
+        volleyAfter([&B] { return B.timerInt == 299; });
+        RunBossLoop();
+        ASSERT_EQ(B.timer, 300);
+        const Vec2f l = B.part[3].sprite.GetPosition(), r = B.part[4].sprite.GetPosition();
+        const double a = 2.463 * 300;
+        const double lx = static_cast<int>(l.x), ly = static_cast<int>(l.y);
+        const double rx = static_cast<int>(r.x), ry = static_cast<int>(r.y);
+        ExpectVolley({{lx, ly, 11, a, BULLET_IMG_SMALL, BULLET_STRAIGHT, 0},
+                      {rx, ry, 11, -a, BULLET_IMG_SMALL, BULLET_STRAIGHT, 0},
+                      {lx, ly, 11, a + 180, BULLET_IMG_SMALL, BULLET_STRAIGHT, 0},
+                      {rx, ry, 11, -a + 180, BULLET_IMG_SMALL, BULLET_STRAIGHT, 0}});
+    }
+    {
+        SCOPED_TRACE("kind 45");
+        StartWith(s, {MIDBOSS_45});
+        boss& B = Pomo[0];
+        volleyAfter([&B] { return B.timerInt == 29; });
+        const int x = B.x, y = B.y;
+        RunBossLoop();
+        std::vector<WantBullet> want;
+        for (int k = 0; k < 3; ++k) {
+            want.push_back({double(x - 122), double(y - 140), 9, 90.0 * k - 90, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, 0});
+            want.push_back({double(x + 122), double(y - 140), 9, 90.0 * k - 90, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, 0});
+        }
+        ExpectVolley(want);
+    }
+    {
+        SCOPED_TRACE("kind 47");
+        StartWith(s, {MIDBOSS_47});
+        boss& B = Pomo[0];
+        volleyAfter([&B] { return B.timerInt == 1039; });
+        const int x = B.x, y = B.y;
+        RunBossLoop();
+        const double aim = HeadingToShip(x, y - 20);
+        std::vector<WantBullet> ring;
+        for (int k = 0; k < 20; ++k)
+            ring.push_back({double(x), double(y - 20), 9, aim + 1040 + 18 * k, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, 0});
+        for (int k = 0; k < 20; ++k)
+            ring.push_back({double(x), double(y - 20), 8.5, aim + 1042 + 18 * k, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, 0});
+        ExpectVolley(ring);
+    }
+    {
+        SCOPED_TRACE("kind 48");
+        StartWith(s, {MIDBOSS_48});
+        boss& B = Pomo[0];
+        volleyAfter([&B] { return B.timerInt == 199; });
+        B.cooldown[1] = -1;
+        RunBossLoop();
+        const Vec2f h = B.hitBox.sprite.GetPosition();
+        const double a = 7.243 * aika;
+        std::vector<WantBullet> want;
+        for (int k = 0; k < 4; ++k) {
+            want.push_back({double(static_cast<int>(h.x - 30)), double(static_cast<int>(h.y - 20)), 6 + 0.8 * k, a,
+                            BULLET_IMG_SMALL, BULLET_STRAIGHT, 7});
+            want.push_back({double(static_cast<int>(h.x + 30)), double(static_cast<int>(h.y - 20)), 6 + 0.8 * k, -a,
+                            BULLET_IMG_SMALL, BULLET_STRAIGHT, 7});
+        }
+        ExpectVolley(want);
     }
 }

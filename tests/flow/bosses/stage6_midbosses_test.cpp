@@ -28,7 +28,6 @@ using boss_test::FiredSince;
 using boss_test::MidbossStep;
 using boss_test::StartMidboss;
 using boss_test::kQuietClock;
-using boss_test::Multiple;
 
 void RunFrames(HeadlessSession& s, int n) {
     for (int k = 0; k < n && s.InGame(); ++k) MidbossStep(s);
@@ -119,8 +118,11 @@ TEST(Stage6Midbosses, DefeatAtThresholdAndRemovalFrame) {
         MidbossStep(s);
         EXPECT_LT(B.deathFrames, 0);
         B.hp = -1;
+        const Vec2f spot = boss_test::HitBoxSpot(B);
+        const int scoreBefore = SCORE;
         MidbossStep(s);
         EXPECT_EQ(B.deathFrames, 2);
+        boss_test::ExpectPaid(SCORE - scoreBefore, c.killScore, spot);
         int frames = 1;
         while (B.alive && s.InGame() && frames < 400) {
             MidbossStep(s);
@@ -128,9 +130,6 @@ TEST(Stage6Midbosses, DefeatAtThresholdAndRemovalFrame) {
         }
         EXPECT_FALSE(B.alive);
         EXPECT_EQ(frames, c.deathLength - 1);
-        const int m = Multiple(SCORE, c.killScore);
-        EXPECT_GE(m, 1) << SCORE;
-        EXPECT_LE(m, 10);
         EXPECT_EQ(STAGE_VAR1, 1);
         bool crater = false;
         for (int k = 0; k <= SMOLDER_LIMIT; ++k)
@@ -219,11 +218,10 @@ TEST(Stage6Midbosses, SpheresAreDestroyedAtTheirThreshold) {
         sphere.hp = -1;
         const int score = SCORE;
         const double rank = RANK;
+        const int m = boss_test::PointBlank(sphere.sprite.GetPosition());
         RunScript();
         EXPECT_EQ(sphere.alive, 0);
-        const int m = Multiple(SCORE - score, 5000);
-        EXPECT_GE(m, 1);
-        EXPECT_LE(m, 10);
+        EXPECT_EQ(SCORE - score, 5000 * m);
         EXPECT_DOUBLE_EQ(RANK - rank, 300.0 * m);
         for (int k : live) EXPECT_TRUE(Pati[k].alive) << k;
 
@@ -413,7 +411,124 @@ TEST(Stage6Midbosses, ShotDownRuns) {
         RunFrames(s, 150);
         EXPECT_TRUE(boss_test::ShootDownMidboss(s, B, 3000));
         EXPECT_FALSE(B.alive);
-        EXPECT_GT(SCORE, 0);
         EXPECT_EQ(STAGE_VAR1, 1);
+    }
+}
+
+// A volley on each mid-boss's main path, fired by the boss loop alone after the frame named:
+// 66 at t = 680: twenty pairs of curving shells from (x, y - 30), speed 3.5 and 2.5 in turn, 210 + 18b + 30
+//    clockwise and 150 - 18b - 30 counter-clockwise, delay b/2;
+// 60 at t = 306 (every 17, not every 50): six shots a quarter turn apart from each side of the core, +-205 px
+//    across at -16, 39 and 78 below, speeds 5, 6, 7, turning -t on the left and +t on the right, delay 15;
+// 61 and 62 at t = 304 (every 4, not every 5): each sphere straight away from the ring centre, speed 8, delay 20;
+// 63 at t = 662: twelve shots of the first sweep from (x, y - 60), 5 + 0.8c at var[0] + 80 + 7c, delay 20 - c;
+// 64 at t = 962 (every 13): twenty points on a 100 px circle, each firing outward, 3 degrees either side, and a
+//    short one back inward;
+// 65 with its braking triples due at t = 300: four rounds from (x -+ 70, y - 25) at 8 + 0.3b, +-3.2t and those
+//    -+ 120, opened by half a degree per round.
+TEST(Stage6Midbosses, MainPathVolleys) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    auto volleyAfter = [&s](auto ready) { boss_test::StepUntilVolley(ready, [&s] { MidbossStep(s); }); };
+    {
+        SCOPED_TRACE("kind 66");
+        boss& B = StartMidboss(s, MIDBOSS_66);
+        volleyAfter([&B] { return B.timerInt == 679; });
+        const int x = B.x, y = B.y;
+        RunBossLoop();
+        std::vector<WantBullet> want;
+        for (int b = 0; b < 20; ++b) {
+            const double v = 3 + 0.5 * (b % 2 == 0 ? 1 : -1);
+            want.push_back({double(x), double(y - 30), v, 210.0 + 18 * b + 30, BULLET_IMG_LARGE, BULLET_CURVE_CW_SLOW, 0.5 * b});
+            want.push_back({double(x), double(y - 30), v, 150.0 - 18 * b - 30, BULLET_IMG_LARGE, BULLET_CURVE_CCW_SLOW, 0.5 * b});
+        }
+        ExpectVolley(want);
+    }
+    {
+        SCOPED_TRACE("kind 60");
+        boss& B = StartMidboss(s, MIDBOSS_60);
+        volleyAfter([&B] { return B.timerInt == 305; });
+        ASSERT_LE(B.y, 299);
+        RunBossLoop();
+        const Vec2f c = B.core.sprite.GetPosition();
+        std::vector<WantBullet> want;
+        for (int b = 0; b < 4; ++b) {
+            const double left = 90.0 * b - 306, right = 90.0 * b + 306;
+            const int l = static_cast<int>(c.x - 205), r = static_cast<int>(c.x + 205);
+            want.push_back({double(l), double(static_cast<int>(c.y - 16)), 5, left, BULLET_IMG_LARGE, BULLET_SINGLE, 15});
+            want.push_back({double(l), double(static_cast<int>(c.y + 39)), 6, left, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, 15});
+            want.push_back({double(l), double(static_cast<int>(c.y + 78)), 7, left, BULLET_IMG_SMALL, BULLET_SINGLE, 15});
+            want.push_back({double(r), double(static_cast<int>(c.y - 16)), 5, right, BULLET_IMG_LARGE, BULLET_SINGLE, 15});
+            want.push_back({double(r), double(static_cast<int>(c.y + 39)), 6, right, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, 15});
+            want.push_back({double(r), double(static_cast<int>(c.y + 78)), 7, right, BULLET_IMG_SMALL, BULLET_SINGLE, 15});
+        }
+        ExpectVolley(want);
+    }
+    for (int kind : {MIDBOSS_61, MIDBOSS_62}) {
+        SCOPED_TRACE(kind);
+        boss& B = StartMidboss(s, kind);
+        volleyAfter([&B] { return B.timerInt == 303; });
+        RunBossLoop();
+        const Vec2f core = B.core.sprite.GetPosition();
+        const int cx = static_cast<int>(kind == MIDBOSS_61 ? core.x - 170 : core.x + 430);
+        const int cy = static_cast<int>(kind == MIDBOSS_61 ? core.y - 30 : core.y + 40);
+        std::vector<WantBullet> want;
+        for (int k = 0; k < 8; ++k) {
+            const Vec2f p = B.part[k].sprite.GetPosition();
+            const int px = static_cast<int>(p.x), py = static_cast<int>(p.y);
+            want.push_back({double(px), double(py), 8, HeadingToward(px, py, cx, cy) - 180, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, 20});
+        }
+        ExpectVolley(want);
+    }
+    {
+        SCOPED_TRACE("kind 63");
+        boss& B = StartMidboss(s, MIDBOSS_63);
+        volleyAfter([&B] { return B.phase != 2 && B.timerInt == 661; });
+        const int x = B.x, y = B.y;
+        const float sweep = B.var[0];
+        RunBossLoop();
+        EXPECT_FLOAT_EQ(B.var[0], sweep - 8) << "the sweep turns after the shots";
+        std::vector<WantBullet> want;
+        for (int c = 0; c < 12; ++c)
+            want.push_back({double(x), double(y - 60), 5 + 0.8 * c, sweep + 80.0 + 7 * c,
+                            c == 11 ? BULLET_IMG_LARGE : BULLET_IMG_MEDIUM_B, BULLET_SINGLE, 20.0 - c});
+        ExpectVolley(want);
+    }
+    {
+        SCOPED_TRACE("kind 64");
+        boss& B = StartMidboss(s, MIDBOSS_64);
+        volleyAfter([&B] { return B.timerInt == 961; });
+        const int x = B.x, y = B.y;
+        RunBossLoop();
+        std::vector<WantBullet> want;
+        for (int b = 0; b < 20; ++b) {
+            const double th = 0.3488888888888889 * b + 962 / 24.0;
+            const int px = static_cast<int>(x + 100 * std::cos(th) - 12), py = static_cast<int>(y + 100 * std::sin(th) - 12);
+            const double a = HeadingToward(px, py, x, y) + 180;
+            want.push_back({double(px), double(py), 6, a, BULLET_IMG_MEDIUM_B, BULLET_BRAKE_DASH, 10});
+            want.push_back({double(px), double(py), 6, a - 3, BULLET_IMG_MEDIUM_B, BULLET_BRAKE_DASH, 10});
+            want.push_back({double(px), double(py), 6, a + 3, BULLET_IMG_MEDIUM_B, BULLET_BRAKE_DASH, 10});
+            want.push_back({double(px), double(py), 6, a + 180, BULLET_IMG_SMALL, BULLET_SHORT, 10});
+        }
+        ExpectVolley(want);
+    }
+    {
+        SCOPED_TRACE("kind 65");
+        boss& B = StartMidboss(s, MIDBOSS_65);
+        volleyAfter([&B] { return B.timerInt == 299; });
+        B.cooldown[1] = 50;  // the aimed fans are not due
+        B.cooldown[2] = -1;  // the braking triples are
+        const int x = B.x, y = B.y;
+        RunBossLoop();
+        const double a = 3.2 * 300;
+        std::vector<WantBullet> want;
+        for (int b = 0; b < 4; ++b) {
+            const double v = 8 + 0.3 * b, o = 0.5 * b;
+            for (double w : {a - o, a - 120 + o, a + 120 + o})
+                want.push_back({double(x - 70), double(y - 25), v, w, BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, 0});
+            for (double w : {-a + o, -a + 120 - o, -a - 120 - o})
+                want.push_back({double(x + 70), double(y - 25), v, w, BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, 0});
+        }
+        ExpectVolley(want);
     }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "boss_test_support.h"
 #include "combat/boss.h"
@@ -135,11 +136,12 @@ TEST(Tlb, ThresholdsAtTheirBoundaries) {
         ASSERT_EQ(B.phase, c.phase);
         if (c.hp != -99) B.hp = c.hp;
         if (c.phaseFrames >= 0) B.phaseFrames = c.phaseFrames;
+        const Vec2f spot = boss_test::HitBoxSpot(B);
         const int scoreBefore = SCORE;
         StepSafely(s);
         const int paid = SCORE - scoreBefore;
         boss_test::ExpectOutcome(B, c.wantPhase, c.wantHp, c.wantDying, c.wantTimedOut);
-        boss_test::ExpectBonus(paid, c.wantBonus);
+        boss_test::ExpectPaid(paid, c.wantBonus, spot);
         if (c.wantTimedOut) boss_test::ExpectTimedOutDefeat(s, B, scoreBefore);
     }
 }
@@ -222,15 +224,35 @@ TEST(Tlb, DamagedRunToRemoval) {
     const int slot = SlotOf(BOSS_TLB);
     SessionInput fire;
     fire.shoot = true;
+    boss_test::DefeatWatch defeat{B};
     int frames = 0;
     while (s.InGame() && Pomo[slot].alive == 1 && frames < 20000) {
         Player.invulnTimer = 1000;
         if (B.phase >= 2 && B.phaseFrames == 700) B.hp -= 5600;
+        defeat.Before();
         s.Step(fire);
+        defeat.After();
         ++frames;
     }
     EXPECT_EQ(Pomo[slot].alive, 0);
     EXPECT_TRUE(tlbClear);
-    EXPECT_GT(SCORE, 0);
+    EXPECT_EQ(defeat.defeats, 1);
     EXPECT_LT(frames, 20000);
+}
+
+// Phase 2 at t = 762 (a multiple of 6 in 760..1280): four braking spinners from the boss position at speed 10,
+// square to each other at 180 - 1.4 t, -1.4 t, -1.4 t - 90 and -1.4 t + 90, delay 20.
+TEST(Tlb, SquareOfPhaseTwo) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    boss& B = RunToPhase(s, 2);
+    boss_test::StepUntilVolley(s, [&B] { return B.phase == 2 && B.timerInt == 761; });
+    const int x = B.x, y = B.y;
+    RunBossLoop();
+    ASSERT_EQ(B.timer, 762);
+    const double r = 1.4 * 762;
+    std::vector<WantBullet> want;
+    for (double a : {180 - r, -r, -r - 90, -r + 90})
+        want.push_back({double(x), double(y), 10, a, BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, 20});
+    ExpectVolley(want);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "boss_test_support.h"
 #include "combat/boss.h"
@@ -113,14 +114,15 @@ TEST(Ukko, ThresholdsAtTheirBoundaries) {
         SCOPED_TRACE(c.name);
         boss& B = c.phase == 1 ? StartWithUkko(s, 300) : StartInPhaseTwo(s, 150);
         ASSERT_EQ(B.phase, c.phase);
+        const Vec2f spot = boss_test::HitBoxSpot(B);
         const int scoreBefore = boss_test::StepThresholdCase(s, B, c);
         if (c.phase == 1 && c.wantPhase == 2) {
             EXPECT_EQ(B.part[6].alive, 0);
             EXPECT_EQ(B.var[5], -149) << "phase 2 runs in the frame of the break";
-            // 3000 times the multiplier (1..10), or nothing when the phase ran out of time.
-            boss_test::ExpectBonus(SCORE - scoreBefore, c.phaseFrames < 0 ? 3000 : 0);
+            // 3000 times the multiplier at the hit box, or nothing when the phase ran out of time.
+            boss_test::ExpectPaid(SCORE - scoreBefore, c.phaseFrames < 0 ? 3000 : 0, spot);
         }
-        if (c.wantDying) boss_test::ExpectMultipleOf(SCORE - scoreBefore, 12000, false);
+        if (c.wantDying) boss_test::ExpectPaid(SCORE - scoreBefore, 12000, spot);
         if (c.wantTimedOut) boss_test::ExpectTimedOutDefeat(s, B, scoreBefore);
     }
 }
@@ -135,9 +137,15 @@ TEST(Ukko, TurretsAndTheAttackLoop) {
         boss& B = StartWithUkko(s, 250);
         const int scoreBefore = SCORE;
         const double rankBefore = RANK;
+        // Each turret pays 3000 and each small gun 1000 times the multiplier where it stands, in score and rank.
+        int want = 0;
         if (destroyAll) {
-            for (int k = 1; k <= 4; ++k) B.part[k].hp = -1;
+            for (int k = 1; k <= 4; ++k) {
+                B.part[k].hp = -1;
+                want += 3000 * boss_test::PointBlank(B.part[k].sprite.GetPosition());
+            }
             B.part[7].hp = -1;
+            want += 1000 * boss_test::PointBlank(B.part[7].sprite.GetPosition());
         }
         StepSafely(s);
         if (destroyAll) {
@@ -145,10 +153,8 @@ TEST(Ukko, TurretsAndTheAttackLoop) {
             EXPECT_EQ(B.part[7].alive, 0);
             EXPECT_EQ(B.part[8].alive, 1);
             EXPECT_EQ(B.var[7], 4);
-            // Each turret pays 3000 and each small gun 1000 times its multiplier (1..10), in score and rank.
-            EXPECT_GE(SCORE - scoreBefore, 13000);
-            EXPECT_LE(SCORE - scoreBefore, 130000);
-            EXPECT_GE(RANK - rankBefore, 13000);
+            EXPECT_EQ(SCORE - scoreBefore, want);
+            EXPECT_EQ(RANK - rankBefore, want + 14) << "and the frame's own 14";
         } else {
             EXPECT_EQ(B.var[7], 0);
             EXPECT_EQ(SCORE, scoreBefore);
@@ -156,4 +162,20 @@ TEST(Ukko, TurretsAndTheAttackLoop) {
         while (s.InGame() && B.timerInt != 1760) StepSafely(s);
         EXPECT_EQ(B.timer, destroyAll ? 410 : 280);
     }
+}
+
+// Phase 2's half-ring, 50 frames after a sine wall (the wall's clock at 10): twenty bullets from 100 px above the
+// boss position, aimed, from 90 degrees left of the ship in steps of 9, speed 7, small, straight, delay 2.
+TEST(Ukko, HalfRingOfPhaseTwo) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    boss& B = StartInPhaseTwo(s, 200);
+    boss_test::StepUntilVolley(s, [&B] { return B.cooldown[1] == 10 && B.timer > 200 && B.timer < 680; });
+    const int x = B.x, y = B.y;
+    RunBossLoop();
+    const double aim = HeadingToShip(x, y - 100);
+    std::vector<WantBullet> ring;
+    for (int c = 0; c < 20; ++c)
+        ring.push_back({double(x), double(y - 100), 7, 9.0 * c - 90 + aim, BULLET_IMG_SMALL, BULLET_STRAIGHT, 2});
+    ExpectVolley(ring);
 }

@@ -555,32 +555,42 @@ TEST(BossLoopSession, ShotsHitAndDefeatAHandBuiltBossInWholeFrames) {
     Vec2f ship = Player.sprite.GetPosition();
     b.core.sprite.SetPosition(ship.x, ship.y - 250);
 
+    // The hit flash pays 10 in every frame it lasts, and nothing else pays here.
     SessionInput fire;
     fire.shoot = true;
-    step(fire, 60);
+    const int scoreBefore = SCORE;
+    int flashFrames = 0;
+    for (int k = 0; k < 60; ++k) {
+        step(fire, 1);
+        flashFrames += Pomo[5].hitFlash > 0;
+    }
     EXPECT_LT(Pomo[5].hp, 3000);
-    EXPECT_GT(SCORE, 0);  // the hit flash pays while it lasts
+    EXPECT_GT(flashFrames, 0);
+    EXPECT_EQ(SCORE - scoreBefore, 10 * flashFrames);
     EXPECT_TRUE(hpbarexists);
 
-    Pomo[5].hp = 0;
+    // Below zero: the next frame defeats it (its death clock 2 at the end of that frame), and the removal comes
+    // on the frame the clock reaches 30, the 29th.
+    Pomo[5].hp = -1;
     int frames = 0;
     while (Pomo[5].alive && frames < 200) {
         step(fire, 1);
         ++frames;
+        if (frames == 1) {
+            EXPECT_EQ(Pomo[5].deathFrames, 2);
+        }
     }
-    // The shots bring it below zero, then its death clock runs to 30.
-    EXPECT_GE(frames, 29);
-    EXPECT_LT(frames, 60);
+    EXPECT_EQ(frames, 29);
     EXPECT_FALSE(hpbarexists);
     EXPECT_EQ(STAGE_VAR1, counted + 1);
 }
 
-TEST(BossDispatch, EveryKindOfTheSpawnTableHasAScript) {
-    const int kinds[] = {1, 2, 3, 4, 5, 6, 7, 12, 31, 42, 43, 44, 45, 47, 48, 51, 60, 61, 62, 63, 64, 65, 66};
-    for (int kind : kinds) EXPECT_NE(BossScriptFor(kind), nullptr) << kind;
-    EXPECT_EQ(BossScriptFor(46), nullptr);  // stored as 45
+// The kinds without a script of their own run nothing: 46 is stored as 45, and any other kind has none. (Each
+// kind's own script is run through the boss loop by that boss's volley test.)
+TEST(BossDispatch, KindsWithoutAScriptRunNothing) {
+    EXPECT_EQ(BossScriptFor(46), nullptr);
     EXPECT_EQ(BossScriptFor(TEST_KIND), nullptr);
-    EXPECT_EQ(BossScriptFor(BOSS_UKKO), &boss_script_ukko);
+    EXPECT_EQ(BossScriptFor(0), nullptr);
 }
 
 }  // namespace

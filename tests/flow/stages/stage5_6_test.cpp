@@ -60,6 +60,29 @@ void RemoveEnemy24() {
     for (int k = 0; k <= VIHU_WALK; ++k)
         if (vihu[k].alive && vihu[k].type == ENEMY24) vihu[k].alive = 0;
 }
+// A single script frame of a stage, with a big enemy on screen in the previous frame or not and a boss bar up
+// or not, and the calls it makes in order.
+struct Case {
+    int stage, clock, big, bossBar;
+    std::vector<std::string> calls;
+};
+
+template <size_t N>
+void ExpectFrames(const Case (&cases)[N]) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    s.Start(GameSetup{1, 1, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stage " + std::to_string(c.stage) + " clock " + std::to_string(c.clock) + " big " +
+                     std::to_string(c.big) + " bar " + std::to_string(c.bossBar));
+        ScriptLog log;
+        hpbarexists = c.bossBar;
+        stage_test::RunScriptFrame(c.stage, c.clock, c.big);
+        EXPECT_EQ(log.Calls(), c.calls);
+    }
+    STAGE_BIG_ENEMIES_SCREEN = 0;
+    hpbarexists = false;
+}
 }  // namespace
 
 // Stage 5 from its start to clock 1000 (the big ENEMY24 of clock 60 taken away): the sine copters (and their
@@ -179,13 +202,7 @@ TEST(Stage6Script, OpeningWithoutInput) {
 
 // Single frames of stages 5 and 6 with a big enemy on screen or a boss bar up, and without: what comes, in order.
 TEST(StageScripts56, GatedRowsBothWays) {
-    struct Case {
-        int stage, clock, big, bossBar;
-        std::vector<std::string> calls;
-    };
     const Case kCases[] = {
-        {5, 160, 0, 0, {"SpawnEnemy 694 -233 0 0 15 7 1 2", "SpawnEnemy 105 -300 0 0 141 12 0 1", "CreateBombable 400 -130 5", "CreateBombable 400 -160 5", "CreateBombable 400 -190 5"}},
-        {5, 160, 1, 0, {"CreateBombable 400 -130 5", "CreateBombable 400 -160 5", "CreateBombable 400 -190 5"}},
         {5, 3060, 0, 0, {"SpawnEnemy 200 -300 0 0 141 12 0 1", "SpawnEnemy 600 -300 0 0 141 12 0 1"}},
         {5, 3060, 1, 0, {}},
         {5, 3090, 0, 0, {"SpawnEnemy 400 -300 0 0 141 12 0 1"}},
@@ -196,8 +213,6 @@ TEST(StageScripts56, GatedRowsBothWays) {
         {5, 6100, 1, 0, {}},
         {5, 8260, 0, 0, {"SpawnEnemy 50 -160 0 0 18 7 1 1", "SpawnEnemy 150 -199 0 0 18 7 1 1", "SpawnEnemy 250 -160 0 0 18 7 1 1", "SpawnEnemy 350 -199 0 0 18 7 1 1", "SpawnEnemy 450 -160 0 0 18 7 1 1", "SpawnEnemy 550 -199 0 0 18 7 1 1", "SpawnEnemy 650 -160 0 0 18 7 1 1", "SpawnEnemy 750 -199 0 0 18 7 1 1"}},
         {5, 8260, 0, 1, {}},
-        {6, 500, 0, 0, {"SpawnEnemy 209 -231 0 0 15 7 1 2", "SpawnEnemy 150 -780 0 0 450 17 1 5", "SpawnEnemy 650 -780 0 0 450 17 1 5", "SpawnEnemy 30 -450 0 0 26 6 0 100", "SpawnEnemy 110 -480 0 0 26 6 0 100", "SpawnEnemy 190 -450 0 0 26 6 0 100", "SpawnEnemy 770 -450 0 0 26 6 0 100", "SpawnEnemy 690 -480 0 0 26 6 0 100", "SpawnEnemy 610 -450 0 0 26 6 0 100"}},
-        {6, 500, 0, 1, {"SpawnEnemy 150 -780 0 0 450 17 1 5", "SpawnEnemy 650 -780 0 0 450 17 1 5", "SpawnEnemy 30 -450 0 0 26 6 0 100", "SpawnEnemy 110 -480 0 0 26 6 0 100", "SpawnEnemy 190 -450 0 0 26 6 0 100", "SpawnEnemy 770 -450 0 0 26 6 0 100", "SpawnEnemy 690 -480 0 0 26 6 0 100", "SpawnEnemy 610 -450 0 0 26 6 0 100"}},
         {6, 4500, 0, 0, {"SpawnEnemy 100 -250 0 0 350 10 2 2", "SpawnEnemy 400 -350 0 0 350 10 2 2", "SpawnEnemy 700 -250 0 0 350 10 2 2"}},
         {6, 4500, 0, 1, {}},
         {6, 4880, 0, 0, {"SpawnEnemy 367 -300 0 0 800 30 1 0", "SpawnEnemy 55 -350 0 2.5 25 18 0 2", "SpawnEnemy 744 -350 0 2.5 25 18 0 2"}},
@@ -217,19 +232,34 @@ TEST(StageScripts56, GatedRowsBothWays) {
         {6, 11700, 0, 0, {"SpawnEnemy 100 -300 0 0 121 12 0 1", "SpawnEnemy 300 -300 0 0 121 12 0 1", "SpawnEnemy 500 -300 0 0 121 12 0 1", "SpawnEnemy 700 -300 0 0 121 12 0 1", "CreateBombable 400 -310 7"}},
         {6, 11700, 0, 1, {"CreateBombable 400 -310 7"}},
     };
-    TempWorkDir dir;
-    HeadlessSession s;
-    s.Start(GameSetup{1, 1, 0});
-    for (const Case& c : kCases) {
-        SCOPED_TRACE("stage " + std::to_string(c.stage) + " clock " + std::to_string(c.clock) + " big " +
-                     std::to_string(c.big) + " bar " + std::to_string(c.bossBar));
-        ScriptLog log;
-        hpbarexists = c.bossBar;
-        stage_test::RunScriptFrame(c.stage, c.clock, c.big);
-        EXPECT_EQ(log.Calls(), c.calls);
-    }
-    STAGE_BIG_ENEMIES_SCREEN = 0;
-    hpbarexists = false;
+    ExpectFrames(kCases);
+}
+
+// Frames where a repeating group and a timeline row come together and the rules leave their order open: this
+// game runs the groups first. The gated group is left out when a big enemy or a boss bar holds it back.
+TEST(StageScripts56, SameFrameGroupsAndRows_FreeChoiceGroupsFirst) {
+    const Case kCases[] = {
+        {5, 160, 0, 0, {"SpawnEnemy 694 -233 0 0 15 7 1 2", "SpawnEnemy 105 -300 0 0 141 12 0 1", "CreateBombable 400 -130 5", "CreateBombable 400 -160 5", "CreateBombable 400 -190 5"}},
+        {5, 160, 1, 0, {"CreateBombable 400 -130 5", "CreateBombable 400 -160 5", "CreateBombable 400 -190 5"}},
+        {6, 500, 0, 0, {"SpawnEnemy 209 -231 0 0 15 7 1 2", "SpawnEnemy 150 -780 0 0 450 17 1 5", "SpawnEnemy 650 -780 0 0 450 17 1 5", "SpawnEnemy 30 -450 0 0 26 6 0 100", "SpawnEnemy 110 -480 0 0 26 6 0 100", "SpawnEnemy 190 -450 0 0 26 6 0 100", "SpawnEnemy 770 -450 0 0 26 6 0 100", "SpawnEnemy 690 -480 0 0 26 6 0 100", "SpawnEnemy 610 -450 0 0 26 6 0 100"}},
+        {6, 500, 0, 1, {"SpawnEnemy 150 -780 0 0 450 17 1 5", "SpawnEnemy 650 -780 0 0 450 17 1 5", "SpawnEnemy 30 -450 0 0 26 6 0 100", "SpawnEnemy 110 -480 0 0 26 6 0 100", "SpawnEnemy 190 -450 0 0 26 6 0 100", "SpawnEnemy 770 -450 0 0 26 6 0 100", "SpawnEnemy 690 -480 0 0 26 6 0 100", "SpawnEnemy 610 -450 0 0 26 6 0 100"}},
+    };
+    ExpectFrames(kCases);
+}
+
+// Stage-5 frames whose row states its place among the groups of the same frame: the column, then the satellite
+// trio, then the ENEMY26 pair at 1600; the big tanks before the crossing pair at 6000; the copter pair (x from
+// sin(t/40) and sin(t/30), y from cos(t/5)) before the rows at 10,300 and 10,500.
+TEST(StageScripts56, Stage5StatedSameFrameOrders) {
+    const Case kCases[] = {
+        {5, 1600, 0, 0, {"SpawnEnemy 550 -100 0 15 15 21 0 1", "SpawnEnemy 550 -185 0 15 15 21 0 1", "SpawnEnemy 550 -270 0 15 15 21 0 1", "SpawnEnemy 550 -355 0 15 15 21 0 1", "SpawnEnemy 550 -440 0 15 15 21 0 1", "SpawnEnemy 550 -525 0 15 15 21 0 1", "SpawnEnemy 550 -610 0 15 15 21 0 1", "SpawnEnemy 550 -695 0 15 15 21 0 1", "SpawnEnemy 550 -780 0 15 15 21 0 1",
+                         "SpawnEnemy 940 -260 -90 4 8 1 1 2", "SpawnEnemy 970 -160 -90 4 8 1 1 2", "SpawnEnemy 900 -60 -90 4 8 1 1 2",
+                         "SpawnEnemy 250 -400 0 1.5 235 26 0 3", "SpawnEnemy 550 -400 0 1.5 235 26 0 3"}},
+        {5, 6000, 0, 0, {"SpawnEnemy 200 -300 30 6 700 3 2 1", "SpawnEnemy 600 -300 -30 6 700 3 2 1", "SpawnEnemy 0 -200 45 6.5 15 21 0 1", "SpawnEnemy 800 -200 -45 6.5 15 21 0 1"}},
+        {5, 10300, 0, 0, {"SpawnEnemy 361 -249 0 0 15 7 2 4", "SpawnEnemy 125 -249 0 0 15 7 2 4", "SpawnEnemy 245 -250 0 0 900 23 1 1"}},
+        {5, 10500, 0, 0, {"SpawnEnemy 55 -287 0 0 15 7 2 4", "SpawnEnemy 64 -287 0 0 15 7 2 4", "SpawnEnemy 650 -400 0 1.5 305 10 0 3", "SpawnEnemy 150 -400 0 1.5 305 10 0 3", "SpawnEnemy 400 -400 0 0 235 26 2 2"}},
+    };
+    ExpectFrames(kCases);
 }
 
 // The stage-6 mid-boss at 11,200 is the secret one exactly when the stage-2 mid-boss escaped; the ground speed
