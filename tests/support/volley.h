@@ -10,7 +10,7 @@
 #include "combat/bullet.h"
 #include "combat/player.h"
 #include "core/globals.h"
-#include "core/pools.h"
+#include "combat/pools.h"
 
 struct WantBullet {
     double x, y;   // origin
