@@ -88,6 +88,36 @@ TEST_F(EnemyField, LocalPointsAndEasedMove) {
     EXPECT_FLOAT_EQ(e.y, 200);  // the copy follows at the next refresh
 }
 
+// The bracketed sum is taken in double from angle / 57.3 and rounded to float once: at 53.2 degrees the point
+// (20, 15) lies 24.99998 px along, so from y = 300 it truncates to 324 (a sum built in float reaches 325).
+TEST_F(EnemyField, LocalPointsRoundTheirSumOnce) {
+    struct Case { float angle; int a, b; float x, y; };
+    const Case cases[] = {{53.2f, 20, 15, 200, 300}, {53.2f, 20, 15, 200, 400}, {120, 30, 10, 333.5f, 250.25f},
+                          {200.5f, -20, 30, 50, 60}};
+    for (const Case& c : cases) {
+        const int slot = Spawn(ENEMY5, 0, 0, 1);
+        enemy& e = vihu[slot];
+        e.angle = c.angle;
+        e.sprite.SetPosition(c.x, c.y);
+        e.turret.SetPosition(c.x, c.y);
+        e.turret.SetRotation(c.angle);
+        const double th = static_cast<double>(c.angle) / 57.3;
+        const float across = static_cast<float>(c.a * std::cos(th) - c.b * std::sin(th));
+        const float along = static_cast<float>(c.a * std::sin(th) + c.b * std::cos(th));
+        EXPECT_EQ(e.GP(c.a, c.b, GP_X), c.x - across) << c.angle;
+        EXPECT_EQ(e.GP(c.a, c.b, GP_Y), c.y + along) << c.angle;
+        const float acrossT = static_cast<float>(c.a * std::cos(th) + c.b * std::sin(th));
+        const float alongT = static_cast<float>(-c.a * std::sin(th) + c.b * std::cos(th));
+        EXPECT_EQ(e.GPp(c.a, c.b, GP_X), c.x + acrossT) << c.angle;
+        EXPECT_EQ(e.GPp(c.a, c.b, GP_Y), c.y + alongT) << c.angle;
+    }
+    const int slot = Spawn(ENEMY5, 200, 300, 1);
+    vihu[slot].angle = 53.2f;
+    EXPECT_EQ(static_cast<int>(vihu[slot].GP(20, 15, GP_Y)), 324);
+    vihu[slot].sprite.SetPosition(200, 400);
+    EXPECT_EQ(static_cast<int>(vihu[slot].GP(20, 15, GP_Y)), 424);
+}
+
 TEST_F(EnemyField, AnimateStepsWithinTheRange) {
     const int slot = Spawn(ENEMY4, 0, 0, 1);  // 64 x 96, cells 0-4
     enemy& e = vihu[slot];
