@@ -108,12 +108,20 @@ struct FlameSpark {
 };
 constexpr FlameSpark kFlameSparks[] = {{+16, 160}, {-16, 200}, {+16, 110}, {-16, 250}};
 
-void FireVolley(const Volley& v, float shipX, float shipY, bool aimAtTarget) {
-    double wave = std::sin(double(aika) / v.waveDiv);
+// s(d) = sin(aika / d): an int divisor keeps the quotient in float, Erebus's 12.7 makes it a double.
+double Wave(double waveDiv) {
+    if (waveDiv == std::floor(waveDiv)) return std::sin(double(aika / float(waveDiv)));
+    return std::sin(aika / waveDiv);
+}
+
+// Shots start from the ship's position truncated to whole pixels, plus the row's offset; the int parameters
+// of ShootFriendlyBullet truncate a fractional offset once more.
+void FireVolley(const Volley& v, int shipX, int shipY, bool aimAtTarget) {
+    const double wave = Wave(v.waveDiv);
     for (int k = 0; k < v.count; k++) {
         const VolleyShot& s = v.shots[k];
-        int x = ftoi(float(shipX + s.dx + s.dxWave * wave));
-        int y = ftoi(shipY + float(s.dy));
+        const int x = static_cast<int>(shipX + s.dx + s.dxWave * wave);
+        const int y = shipY + s.dy;
         float angle = float(s.angle + s.angleWave * wave);
         if (aimAtTarget && k < kErebusAimedShots) {
             angle = GetAngle(x, y, ftoi(Player.targetX), ftoi(Player.targetY));
@@ -123,15 +131,15 @@ void FireVolley(const Volley& v, float shipX, float shipY, bool aimAtTarget) {
 }
 
 // Ourea's wide volley: five pairs fanning out 8 degrees apart, the outer ones faster, then two centre shots.
-void FireOureaFan(float shipX, float shipY) {
-    int y = ftoi(shipY + 20);
+void FireOureaFan(int shipX, int shipY) {
+    const int y = shipY + 20;
     for (i = 0; i < 5; i++) {
         float speed = float(29 + 5 * std::sin(i / 3.14));
-        ShootFriendlyBullet(ftoi(shipX + 32), y, speed, float(180 - 8 * i), SHOT_MAIN, SHOT_IMG_BULLET1, 3.7f);
-        ShootFriendlyBullet(ftoi(shipX - 32), y, speed, float(180 + 8 * i), SHOT_MAIN, SHOT_IMG_BULLET1, 3.7f);
+        ShootFriendlyBullet(shipX + 32, y, speed, float(180 - 8 * i), SHOT_MAIN, SHOT_IMG_BULLET1, 3.7f);
+        ShootFriendlyBullet(shipX - 32, y, speed, float(180 + 8 * i), SHOT_MAIN, SHOT_IMG_BULLET1, 3.7f);
     }
-    ShootFriendlyBullet(ftoi(shipX - 10), ftoi(shipY), 35, 180, SHOT_MAIN, SHOT_IMG_BULLET3, 3.1f);
-    ShootFriendlyBullet(ftoi(shipX + 10), ftoi(shipY), 35, 180, SHOT_MAIN, SHOT_IMG_BULLET3, 3.1f);
+    ShootFriendlyBullet(shipX - 10, shipY, 35, 180, SHOT_MAIN, SHOT_IMG_BULLET3, 3.1f);
+    ShootFriendlyBullet(shipX + 10, shipY, 35, 180, SHOT_MAIN, SHOT_IMG_BULLET3, 3.1f);
 }
 
 }  // namespace
@@ -139,7 +147,7 @@ void FireOureaFan(float shipX, float shipY) {
 void player_shooting() {
     if (BombTime <= 0) Player.bombType = Focus ? BOMBTYPE_FOCUS : BOMBTYPE_SCREEN;
 
-    Vec2f ship = Player.sprite.GetPosition();
+    const Vec2f ship = Player.sprite.GetPosition();
     if (Player.targetDist > 700) {
         // Too far to lock on: park the target far above the ship.
         Player.targetX = ship.x;
@@ -157,10 +165,10 @@ void player_shooting() {
     if (Player.inPlay && playerreload < 0) {
         const Volley& v = Focus ? kFocus[type] : kNormal[type];
         if (!Focus && type == SHIP_OUREA) {
-            FireOureaFan(ship.x, ship.y);
+            FireOureaFan(ftoi(ship.x), ftoi(ship.y));
         } else {
             bool aim = Focus && type == SHIP_EREBUS && Player.targetDist <= 700;
-            FireVolley(v, ship.x, ship.y, aim);
+            FireVolley(v, ftoi(ship.x), ftoi(ship.y), aim);
         }
         playerreload = v.reload;
     }
@@ -168,7 +176,7 @@ void player_shooting() {
     if (type == SHIP_TARTARUS && Focus && Player.inPlay) {
         for (const FlameSpark& f : kFlameSparks) {
             float r = Random(-2, 2);
-            ShootFriendlyBullet(ftoi(ship.x + float(f.dx)), ftoi(ship.y), 15, f.angle + r, SHOT_FLAME,
+            ShootFriendlyBullet(ftoi(ship.x) + f.dx, ftoi(ship.y), 15, f.angle + r, SHOT_FLAME,
                                 SHOT_IMG_FLAME, 1.0f);
         }
     }

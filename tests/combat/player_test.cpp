@@ -187,6 +187,39 @@ TEST_F(PlayerShots, EveryNormalAndFocusedVolley) {
     }
 }
 
+// After a diagonal move the ship stands on a fraction: a shot starts at the truncated position plus the row's
+// offset, so a sine offset is truncated on its own (400.75 + 18.64 starts at 418, not 419).
+TEST_F(PlayerShots, SineRowsStartFromTheTruncatedShipPosition) {
+    struct Row { double coef; int dy; };
+    struct Case { const char* name; int ship; bool focus; float aika; int div; std::vector<Row> rows; };
+    const std::vector<Case> cases = {
+        {"GaiaFocus", SHIP_GAIA, true, 12, 10, {{-20, 0}, {20, 0}, {-40, 10}, {40, 10}}},
+        {"OureaFocus", SHIP_OUREA, true, 12, 10, {{-20, 10}, {20, 10}, {-40, 20}, {40, 20}}},
+        {"TartarusNormal", SHIP_TARTARUS, false, 90, 20, {{35, 20}, {20, 30}, {5, 40}, {-35, 20}, {-20, 30}, {-5, 40}}},
+    };
+    const float X = 400.75f, Y = 500.5f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Player.sprite.SetPosition(X, Y);
+        Player.shipType = c.ship;
+        Focus = c.focus;
+        Shooting = true;
+        aika = c.aika;
+        player_shooting();
+        const double s = std::sin(double(c.aika / float(c.div)));  // float clock over an int divisor
+        bool anyDiffers = false;
+        for (size_t n = 0; n < c.rows.size(); n++) {
+            SCOPED_TRACE(n);
+            const double startX = 400 + c.rows[n].coef * s;
+            EXPECT_EQ(fPati[n].sprite.GetPosition().x, float(int(startX)));
+            EXPECT_EQ(fPati[n].sprite.GetPosition().y, float(500 + c.rows[n].dy));
+            anyDiffers = anyDiffers || int(startX) != int(X + c.rows[n].coef * s);
+        }
+        EXPECT_TRUE(anyDiffers);  // the case really tells the two orders apart
+    }
+}
+
 TEST_F(PlayerShots, TartarusFocusedPairAndFlameSparks) {
     Player.shipType = SHIP_TARTARUS;
     Focus = Shooting = true;
