@@ -16,9 +16,11 @@
 
 namespace {
 
-// One burst of a burning wreck within r of the enemy, with its sound when the shared reload allows.
-void WreckBurst(int i, float r) {
-    SmallBlastWithin(vihu[i].x, vihu[i].y, r, r);
+// One burst of a burning wreck within r of the enemy.
+void WreckBurst(int i, float r) { SmallBlastWithin(vihu[i].x, vihu[i].y, r, r); }
+
+// A burning wreck crackles in every dying step that the shared reload allows, burst or not.
+void WreckSound() {
     if (Explosionsound3reload < 0) {
         ExplosionSFX4.Play();
         Explosionsound3reload = 5;
@@ -129,6 +131,7 @@ void enemy_pattern_10(int i) {  // ENEMY10
     if (vihu[i].dying) {
         vihu[i].varD += 1;
         if (ftoi(vihu[i].varD) % 4 == 0) WreckBurst(i, 30);
+        WreckSound();
         enemy& w = vihu[i];
         Redden(w, 255 - 3 * w.varD);
         const float scale = 1 - w.varD / 300;
@@ -206,6 +209,7 @@ void enemy_pattern_12(int i) {  // ENEMY12
     // Burning, it keeps drifting and shrinks as it falls away.
     e.timer += 1;
     if (ftoi(e.timer) % 4 == 0) WreckBurst(i, 30);
+    WreckSound();
     enemy& w = vihu[i];
     Redden(w, 255 - 3 * w.timer);
     w.sprite.Move(0.2f * std::sin(w.timer / 20), 10 - w.varD);
@@ -318,6 +322,7 @@ void enemy_pattern_15(int i) {  // ENEMY15
 
     if (vihu[i].dying) {
         if (ftoi(vihu[i].timer) % 3 == 0) WreckBurst(i, 90);
+        WreckSound();
         enemy& w = vihu[i];
         w.varD += 1;
         Redden(w, 255 - w.varD);
