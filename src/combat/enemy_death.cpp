@@ -142,7 +142,8 @@ void FireFromTurret(int i, int a_, int b_, float speed, float angle, int image, 
 
 float ShipDistance(int i) {
     const Vec2f ship = Player.sprite.GetPosition();
-    return Distance2(ship.x, ship.y, vihu[i].x, vihu[i].y);
+    const Vec2f p = vihu[i].sprite.GetPosition();
+    return Distance2(ship.x, ship.y, p.x, p.y);
 }
 
 void MoveAlongHeading(int i, float v) {

@@ -42,11 +42,14 @@ const WreckStyle kWreck20 = [] {
 
 }  // namespace
 
+// These blocks read the body sprite where they stand, after the step's own move, not the copy taken before it.
+
 void enemy_pattern_16(int i) {  // ENEMY16
     MoveAlongHeading(i, vihu[i].speed);
     const enemy& e = vihu[i];
     if (e.moveMode != 0) return;
-    if (e.y > 100 && e.y < 200 && e.cooldown[1] < 0 && ShipDistance(i) > 110) {
+    const float y = e.sprite.GetPosition().y;
+    if (y > 100 && y < 200 && e.cooldown[1] < 0 && ShipDistance(i) > 110) {
         FireFromMuzzle(i, 0, -10, 11, 0, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, true, 1);
         vihu[i].cooldown[1] = 3 - 2 * xRANK;
     }
@@ -55,7 +58,8 @@ void enemy_pattern_16(int i) {  // ENEMY16
 void enemy_pattern_18(int i) {  // ENEMY18
     enemy& e = vihu[i];
     e.sprite.Move(3 * std::sin(e.timer / (30 - e.speed)), e.speed);
-    if (e.y > 100 && e.y < 400 && e.cooldown[1] < 0 && ShipDistance(i) > 110) {
+    const float y = e.sprite.GetPosition().y;
+    if (y > 100 && y < 400 && e.cooldown[1] < 0 && ShipDistance(i) > 110) {
         // Straight down the screen, whatever the ship does.
         FireFromMuzzle(i, -30, 25, 11, 0, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, false, 1);
         FireFromMuzzle(i, 30, 25, 11, 0, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, false, 1);
@@ -72,7 +76,8 @@ void enemy_pattern_21(int i) {  // ENEMY21
     enemy& e = vihu[i];
     e.sprite.Move(0.2f * std::cos((e.varB + e.timer) / 6), 0.2f * std::sin((e.varB + e.timer) / 10));
     e.sprite.Move(0.5f * std::sin(e.timer / 6), 0.5f * std::cos(e.timer / 6));
-    if (e.y > 10 && e.y < 580 && e.cooldown[1] < 0 && ShipDistance(i) > 110) {
+    const float y = e.sprite.GetPosition().y;
+    if (y > 10 && y < 580 && e.cooldown[1] < 0 && ShipDistance(i) > 110) {
         FireFromMuzzle(i, 0, 0, 7, 0, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, true, 1);
         FireFromMuzzle(i, 0, 0, 6, 0, BULLET_IMG_SMALL, BULLET_STRAIGHT, true, 1);
         vihu[i].cooldown[1] = 14 - 4 * xRANK;
@@ -82,7 +87,7 @@ void enemy_pattern_21(int i) {  // ENEMY21
 void enemy_pattern_19(int i) {  // ENEMY19
     vihu[i].sprite.Move(0, Stage.scrollSpeed);
     TrackTurret(i, 2);
-    const float y = vihu[i].y;
+    const float y = vihu[i].sprite.GetPosition().y;
     if (!(y > 25 && y < 460)) return;
 
     const int t = ftoi(vihu[i].timer);
@@ -113,9 +118,9 @@ void enemy_pattern_17(int i) {  // ENEMY17
         if (e.moveMode == 3) e.varC = 3;
 
         PlaceTurret(i);
-        const Vec2f ship = Player.sprite.GetPosition();
-        e.varD = ship.x - e.x;
-        e.varA = ship.y - e.y;
+        const Vec2f ship = Player.sprite.GetPosition(), p = e.sprite.GetPosition();
+        e.varD = ship.x - p.x;
+        e.varA = ship.y - p.y;
         e.turret.SetRotation(TurnBySide(e.turret.GetRotation(), e.varD, e.varA, e.varC));
         e.sprite.Move(0, Stage.scrollSpeed);
     }
@@ -125,7 +130,7 @@ void enemy_pattern_17(int i) {  // ENEMY17
         return;
     }
 
-    const float y = vihu[i].y;
+    const float y = vihu[i].sprite.GetPosition().y;
     const float r = vihu[i].turret.GetRotation();
     switch (vihu[i].moveMode) {
         case 1: {  // a beam along the turret: a warning line on entry, lethal across the middle
@@ -221,7 +226,7 @@ void enemy_pattern_20(int i) {  // ENEMY20
         PlayWreck(i, kWreck20);
         return;
     }
-    const float y = vihu[i].y;
+    const float y = vihu[i].sprite.GetPosition().y;
 
     if (y > 40 && y < 100 && vihu[i].cooldown[0] < 0) {
         Enemy20Curtain(i);

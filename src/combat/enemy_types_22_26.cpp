@@ -56,7 +56,7 @@ void enemy_pattern_22(int i) {  // ENEMY22
     vihu[i].sprite.Move(0, Stage.scrollSpeed);
     const int t = ftoi(vihu[i].timer);
     if (t % 25 == 0 && !vihu[i].dying) vihu[i].varB += 1;
-    const float y = vihu[i].y;
+    const float y = vihu[i].sprite.GetPosition().y;  // where the body stands after this step's move
 
     // Six rings of start points, all flying at the ship, the outer rings later; thrown once, even by a wreck.
     if (y > 150 && vihu[i].varC == 0) {
@@ -162,7 +162,7 @@ void enemy_pattern_24(int i) {  // ENEMY24
         if (e.timer > 1600) e.alive = 0;  // gone without a kill
     }
 
-    const float y = vihu[i].y;
+    const float y = vihu[i].sprite.GetPosition().y;
     if (y > 25 && y < 460 && !vihu[i].dying) {
         const int t = ftoi(vihu[i].timer);
         if (t % 100 == 0) Enemy24Salvo(i, 1);
@@ -185,15 +185,15 @@ void enemy_pattern_25(int i) {  // ENEMY25
     {
         enemy& e = vihu[i];
         e.varC = 1;
-        const Vec2f ship = Player.sprite.GetPosition();
-        e.varD = ship.x - e.x;
-        e.varA = ship.y - e.y;
+        const Vec2f ship = Player.sprite.GetPosition(), p = e.sprite.GetPosition();
+        e.varD = ship.x - p.x;
+        e.varA = ship.y - p.y;
         // The whole tank turns toward the ship.
         e.angle = TurnBySide(e.angle, e.varD, e.varA, e.varC);
         e.sprite.Move(0, Stage.scrollSpeed);
     }
 
-    const float y = vihu[i].y;
+    const float y = vihu[i].sprite.GetPosition().y;
     if (!vihu[i].dying && ftoi(vihu[i].timer) % 30 == 0 && y >= -30 && y < 500) {
         if (vihu[i].moveMode == 1) {  // five lines of ten, 20 degrees apart
             for (float r = 0; r <= 4; ++r)
