@@ -24,7 +24,7 @@ float enemy::GP(int a_, int b_, int axis) {
         float along = static_cast<float>(a_ * std::sin(th) + b_ * std::cos(th));
         return p.y + along;
     }
-    return 0.f;
+    return 0.0;
 }
 
 float enemy::GPp(int a_, int b_, int axis) {
@@ -38,7 +38,7 @@ float enemy::GPp(int a_, int b_, int axis) {
         float along = static_cast<float>(-a_ * std::sin(ph) + b_ * std::cos(ph));
         return p.y + along;
     }
-    return 0.f;
+    return 0.0;
 }
 
 void enemy::MoveTo(int tx, int ty, float div, float) {

@@ -28,65 +28,65 @@ struct Volley {
 };
 
 constexpr VolleyShot kGaiaNormal[] = {
-    {+10, 0, +10, 32, 177, 0, SHOT_SIDE, SHOT_IMG_OPTION, 1.8f},
-    {-10, 0, +10, 32, 183, 0, SHOT_SIDE, SHOT_IMG_OPTION, 1.8f},
-    {-20, 0, +10, 32, 184, -7, SHOT_MAIN, SHOT_IMG_BULLET2, 1.8f},
-    {+20, 0, +10, 32, 176, +7, SHOT_MAIN, SHOT_IMG_BULLET2, 1.8f},
-    {-20, 0, +10, 32, 188, -7, SHOT_MAIN, SHOT_IMG_BULLET2, 1.8f},
-    {+20, 0, +10, 32, 172, +7, SHOT_MAIN, SHOT_IMG_BULLET2, 1.8f},
-    {-20, 0, +10, 32, 192, -7, SHOT_MAIN, SHOT_IMG_BULLET2, 1.8f},
-    {+20, 0, +10, 32, 168, +7, SHOT_MAIN, SHOT_IMG_BULLET2, 1.8f},
-    {0, 0, -10, 32, 180, 0, SHOT_CENTRE, SHOT_IMG_OPTION, 3.0f},
+    {+10, 0, +10, 32, 177, 0, SHOT_SIDE, SHOT_IMG_OPTION, 1.8},
+    {-10, 0, +10, 32, 183, 0, SHOT_SIDE, SHOT_IMG_OPTION, 1.8},
+    {-20, 0, +10, 32, 184, -7, SHOT_MAIN, SHOT_IMG_BULLET2, 1.8},
+    {+20, 0, +10, 32, 176, +7, SHOT_MAIN, SHOT_IMG_BULLET2, 1.8},
+    {-20, 0, +10, 32, 188, -7, SHOT_MAIN, SHOT_IMG_BULLET2, 1.8},
+    {+20, 0, +10, 32, 172, +7, SHOT_MAIN, SHOT_IMG_BULLET2, 1.8},
+    {-20, 0, +10, 32, 192, -7, SHOT_MAIN, SHOT_IMG_BULLET2, 1.8},
+    {+20, 0, +10, 32, 168, +7, SHOT_MAIN, SHOT_IMG_BULLET2, 1.8},
+    {0, 0, -10, 32, 180, 0, SHOT_CENTRE, SHOT_IMG_OPTION, 3.0},
 };
 
 constexpr VolleyShot kGaiaFocus[] = {
-    {0, -20, 0, 32, 180, 0, SHOT_SIDE, SHOT_IMG_OPTION, 3.0f},
-    {0, +20, 0, 32, 180, 0, SHOT_SIDE, SHOT_IMG_OPTION, 3.0f},
-    {0, -40, +10, 32, 180, 0, SHOT_SIDE, SHOT_IMG_OPTION, 3.0f},
-    {0, +40, +10, 32, 180, 0, SHOT_SIDE, SHOT_IMG_OPTION, 3.0f},
-    {-5, 0, +10, 32, 180, 0, SHOT_SIDE, SHOT_IMG_BULLET2, 3.5f},
-    {+5, 0, +10, 32, 180, 0, SHOT_SIDE, SHOT_IMG_BULLET2, 3.5f},
+    {0, -20, 0, 32, 180, 0, SHOT_SIDE, SHOT_IMG_OPTION, 3.0},
+    {0, +20, 0, 32, 180, 0, SHOT_SIDE, SHOT_IMG_OPTION, 3.0},
+    {0, -40, +10, 32, 180, 0, SHOT_SIDE, SHOT_IMG_OPTION, 3.0},
+    {0, +40, +10, 32, 180, 0, SHOT_SIDE, SHOT_IMG_OPTION, 3.0},
+    {-5, 0, +10, 32, 180, 0, SHOT_SIDE, SHOT_IMG_BULLET2, 3.5},
+    {+5, 0, +10, 32, 180, 0, SHOT_SIDE, SHOT_IMG_BULLET2, 3.5},
 };
 
 constexpr VolleyShot kErebusNormal[] = {
-    {0, 0, -10, 35, 170, 0, SHOT_MAIN, SHOT_IMG_BULLET1, 2.0f},
-    {0, 0, -10, 35, 180, 0, SHOT_MAIN, SHOT_IMG_BULLET1, 2.0f},
-    {0, 0, -10, 35, 190, 0, SHOT_MAIN, SHOT_IMG_BULLET1, 2.0f},
-    {-25, 0, +10, 30, 210, +17, SHOT_SIDE, SHOT_IMG_OPTION, 3.1f},
-    {+25, 0, +10, 30, 150, -17, SHOT_SIDE, SHOT_IMG_OPTION, 3.1f},
-    {0, 0, -10, 35, 180, 0, SHOT_MAIN, SHOT_IMG_BULLET1, 2.0f},
+    {0, 0, -10, 35, 170, 0, SHOT_MAIN, SHOT_IMG_BULLET1, 2.0},
+    {0, 0, -10, 35, 180, 0, SHOT_MAIN, SHOT_IMG_BULLET1, 2.0},
+    {0, 0, -10, 35, 190, 0, SHOT_MAIN, SHOT_IMG_BULLET1, 2.0},
+    {-25, 0, +10, 30, 210, +17, SHOT_SIDE, SHOT_IMG_OPTION, 3.1},
+    {+25, 0, +10, 30, 150, -17, SHOT_SIDE, SHOT_IMG_OPTION, 3.1},
+    {0, 0, -10, 35, 180, 0, SHOT_MAIN, SHOT_IMG_BULLET1, 2.0},
 };
 
 // The first two aim at the lock-on target when one is held; these are their headings without one.
 constexpr VolleyShot kErebusFocus[] = {
-    {-25, 0, +10, 42, 185, 0, SHOT_SIDE, SHOT_IMG_OPTION, 4.0f},
-    {+25, 0, +10, 42, 175, 0, SHOT_SIDE, SHOT_IMG_OPTION, 4.0f},
-    {+10, 0, -20, 37, 180, 0, SHOT_SIDE, SHOT_IMG_BULLET1, 1.2f},
-    {-10, 0, -20, 37, 180, 0, SHOT_SIDE, SHOT_IMG_BULLET1, 1.2f},
+    {-25, 0, +10, 42, 185, 0, SHOT_SIDE, SHOT_IMG_OPTION, 4.0},
+    {+25, 0, +10, 42, 175, 0, SHOT_SIDE, SHOT_IMG_OPTION, 4.0},
+    {+10, 0, -20, 37, 180, 0, SHOT_SIDE, SHOT_IMG_BULLET1, 1.2},
+    {-10, 0, -20, 37, 180, 0, SHOT_SIDE, SHOT_IMG_BULLET1, 1.2},
 };
 constexpr int kErebusAimedShots = 2;
 
 constexpr VolleyShot kOureaFocus[] = {
-    {0, -20, +10, 32, 180, 0, SHOT_SIDE, SHOT_IMG_BULLET1, 2.8f},
-    {0, +20, +10, 32, 180, 0, SHOT_SIDE, SHOT_IMG_BULLET1, 2.8f},
-    {0, -40, +20, 32, 180, 0, SHOT_SIDE, SHOT_IMG_BULLET1, 2.8f},
-    {0, +40, +20, 32, 180, 0, SHOT_SIDE, SHOT_IMG_BULLET1, 2.8f},
-    {-5, 0, +20, 32, 180, 0, SHOT_SIDE, SHOT_IMG_BULLET2, 2.8f},
-    {+5, 0, +20, 32, 180, 0, SHOT_SIDE, SHOT_IMG_BULLET2, 2.8f},
+    {0, -20, +10, 32, 180, 0, SHOT_SIDE, SHOT_IMG_BULLET1, 2.8},
+    {0, +20, +10, 32, 180, 0, SHOT_SIDE, SHOT_IMG_BULLET1, 2.8},
+    {0, -40, +20, 32, 180, 0, SHOT_SIDE, SHOT_IMG_BULLET1, 2.8},
+    {0, +40, +20, 32, 180, 0, SHOT_SIDE, SHOT_IMG_BULLET1, 2.8},
+    {-5, 0, +20, 32, 180, 0, SHOT_SIDE, SHOT_IMG_BULLET2, 2.8},
+    {+5, 0, +20, 32, 180, 0, SHOT_SIDE, SHOT_IMG_BULLET2, 2.8},
 };
 
 constexpr VolleyShot kTartarusNormal[] = {
-    {0, +35, +20, 32, 180, 0, SHOT_MAIN, SHOT_IMG_BULLET1, 3.1f},
-    {0, +20, +30, 32, 180, 0, SHOT_MAIN, SHOT_IMG_OPTION, 3.1f},
-    {0, +5, +40, 32, 180, 0, SHOT_MAIN, SHOT_IMG_OPTION, 3.2f},
-    {0, -35, +20, 32, 180, 0, SHOT_MAIN, SHOT_IMG_BULLET1, 3.1f},
-    {0, -20, +30, 32, 180, 0, SHOT_MAIN, SHOT_IMG_OPTION, 3.1f},
-    {0, -5, +40, 32, 180, 0, SHOT_MAIN, SHOT_IMG_OPTION, 3.2f},
+    {0, +35, +20, 32, 180, 0, SHOT_MAIN, SHOT_IMG_BULLET1, 3.1},
+    {0, +20, +30, 32, 180, 0, SHOT_MAIN, SHOT_IMG_OPTION, 3.1},
+    {0, +5, +40, 32, 180, 0, SHOT_MAIN, SHOT_IMG_OPTION, 3.2},
+    {0, -35, +20, 32, 180, 0, SHOT_MAIN, SHOT_IMG_BULLET1, 3.1},
+    {0, -20, +30, 32, 180, 0, SHOT_MAIN, SHOT_IMG_OPTION, 3.1},
+    {0, -5, +40, 32, 180, 0, SHOT_MAIN, SHOT_IMG_OPTION, 3.2},
 };
 
 constexpr VolleyShot kTartarusFocus[] = {
-    {-10, 0, +20, 32, 180, 0, SHOT_HEAVY, SHOT_IMG_BULLET2, 6.0f},
-    {+10, 0, +20, 32, 180, 0, SHOT_HEAVY, SHOT_IMG_BULLET2, 6.0f},
+    {-10, 0, +20, 32, 180, 0, SHOT_HEAVY, SHOT_IMG_BULLET2, 6.0},
+    {+10, 0, +20, 32, 180, 0, SHOT_HEAVY, SHOT_IMG_BULLET2, 6.0},
 };
 
 template <int N>
@@ -135,11 +135,11 @@ void FireOureaFan(int shipX, int shipY) {
     const int y = shipY + 20;
     for (i = 0; i < 5; i++) {
         float speed = float(29 + 5 * std::sin(i / 3.14));
-        ShootFriendlyBullet(shipX + 32, y, speed, float(180 - 8 * i), SHOT_MAIN, SHOT_IMG_BULLET1, 3.7f);
-        ShootFriendlyBullet(shipX - 32, y, speed, float(180 + 8 * i), SHOT_MAIN, SHOT_IMG_BULLET1, 3.7f);
+        ShootFriendlyBullet(shipX + 32, y, speed, float(180 - 8 * i), SHOT_MAIN, SHOT_IMG_BULLET1, 3.7);
+        ShootFriendlyBullet(shipX - 32, y, speed, float(180 + 8 * i), SHOT_MAIN, SHOT_IMG_BULLET1, 3.7);
     }
-    ShootFriendlyBullet(shipX - 10, shipY, 35, 180, SHOT_MAIN, SHOT_IMG_BULLET3, 3.1f);
-    ShootFriendlyBullet(shipX + 10, shipY, 35, 180, SHOT_MAIN, SHOT_IMG_BULLET3, 3.1f);
+    ShootFriendlyBullet(shipX - 10, shipY, 35, 180, SHOT_MAIN, SHOT_IMG_BULLET3, 3.1);
+    ShootFriendlyBullet(shipX + 10, shipY, 35, 180, SHOT_MAIN, SHOT_IMG_BULLET3, 3.1);
 }
 
 }  // namespace
@@ -177,7 +177,7 @@ void player_shooting() {
         for (const FlameSpark& f : kFlameSparks) {
             float r = Random(-2, 2);
             ShootFriendlyBullet(ftoi(ship.x) + f.dx, ftoi(ship.y), 15, f.angle + r, SHOT_FLAME,
-                                SHOT_IMG_FLAME, 1.0f);
+                                SHOT_IMG_FLAME, 1.0);
         }
     }
 }

@@ -384,8 +384,11 @@ TEST_F(Bullets, FallingAndSnake) {
     float rotation = Pati[snake].sprite.GetRotation();
     update_bullets();
     update_bullets();
-    float expected = 5 * std::sin(1 / 3.f + 1.57f) + 5 * std::sin(2 / 3.f + 1.57f);
-    EXPECT_NEAR(Pati[snake].angle, expected, 1e-4);
+    // heading += 5 sin(age / (4 - xRANK) + 1.57): the float quotient meets the double 1.57, and the heading
+    // is stored as a float after each step.
+    float expected = 0;
+    for (float age : {1.f, 2.f}) expected = float(expected + 5 * std::sin(age / (4 - 1.f) + 1.57));
+    EXPECT_EQ(Pati[snake].angle, expected);
     EXPECT_FLOAT_EQ(Pati[snake].sprite.GetRotation(), rotation);
 }
 
@@ -621,8 +624,9 @@ TEST_F(Bullets, MoveFollowsEveryHeadingChange) {
             const Vec2f before = Pos(n);
             update_bullets();
             ASSERT_EQ(Pati[n].alive, 1);
-            EXPECT_EQ(Pos(n).x, before.x + std::sin(h / DEG) * 3.f) << h;
-            EXPECT_EQ(Pos(n).y, before.y + std::cos(h / DEG) * 3.f) << h;
+            // The step (sin(h / 57.3) * 3, cos(h / 57.3) * 3) is worked out in double and moves the sprite as a float.
+            EXPECT_EQ(Pos(n).x, before.x + float(std::sin(h / 57.3) * 3)) << h;
+            EXPECT_EQ(Pos(n).y, before.y + float(std::cos(h / 57.3) * 3)) << h;
         }
         // The slot taken again by a fresh bullet with another heading.
         ResetAllPools();

@@ -70,7 +70,9 @@ struct VolleyCase {
     std::vector<Shot> shots;
 };
 
-float S(float t, double d) { return float(std::sin(double(t) / d)); }
+// s(d) = sin(aika / d): the float clock over an int divisor stays a float quotient; over 12.7 it is a double.
+double S(float t, int d) { return std::sin(t / d); }
+double S(float t, double d) { return std::sin(t / d); }
 
 std::vector<VolleyCase> VolleyCases() {
     const Image* B1 = &PlayerBullet1;
@@ -176,8 +178,8 @@ TEST_F(PlayerShots, EveryNormalAndFocusedVolley) {
             EXPECT_EQ(s.kind, e.kind);
             EXPECT_EQ(s.sprite.GetImage(), e.image);
             EXPECT_EQ(s.damage, e.damage);
-            EXPECT_NEAR(s.vx, std::sin(e.angle / 57.3f) * e.speed, 1e-3);
-            EXPECT_NEAR(s.vy, std::cos(e.angle / 57.3f) * e.speed, 1e-3);
+            EXPECT_EQ(s.vx, float(std::sin(e.angle / 57.3) * e.speed));
+            EXPECT_EQ(s.vy, float(std::cos(e.angle / 57.3) * e.speed));
             EXPECT_EQ(s.age, 0);
             EXPECT_EQ(s.sprite.GetColor(), Color(255, 255, 255, 250));
             EXPECT_EQ(s.sprite.GetCenter().x, 32);
@@ -412,10 +414,10 @@ TEST_F(PlayerShots, ShotFadesInAndFliesAlongItsHeading) {
     float y = 500;
     for (int f = 0; f < 8; f++) {
         update_player_bullets();
-        y += std::cos(180 / 57.3f) * 30;
+        y += float(std::cos(180 / 57.3) * 30);
         EXPECT_EQ(fPati[0].sprite.GetColor().a, alpha[f]) << f;
         EXPECT_EQ(fPati[0].age, f + 1);
-        EXPECT_FLOAT_EQ(fPati[0].sprite.GetPosition().y, y);
+        EXPECT_EQ(fPati[0].sprite.GetPosition().y, y);
         EXPECT_EQ(fPati[0].sprite.GetRotation(), 180);
     }
     EXPECT_EQ(draws.Count(), 0);

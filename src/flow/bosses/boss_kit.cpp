@@ -135,7 +135,7 @@ bool PartDestructionSequence(Bpart& part, int frames, int score, int rank, bool 
 
 void DefeatBoss() {
     boss& b = ThisBoss();
-    b.deathFrames = 1.0f;
+    b.deathFrames = 1.0;
     BossMusic1.Stop();
     BossMusic2.Stop();
     MULTIPLIER = 1;
@@ -182,7 +182,7 @@ bool DeathSequenceEnds() {
 void FinalBlast(int shake, int white) {
     whitescreen = white;
     Vec2f h = HitBoxPos();
-    CreateParticle(static_cast<int>(h.x), static_cast<int>(h.y), 0, 0, 18, PARTICLE_RING, 1.0f);
+    CreateParticle(static_cast<int>(h.x), static_cast<int>(h.y), 0, 0, 18, PARTICLE_RING, 1.0);
     CameraShakeIntensity[0] = static_cast<float>(shake);
     BossShrapnel(static_cast<int>(h.x), static_cast<int>(h.y), 2);
     for (int k = 0; k < 21; ++k) {

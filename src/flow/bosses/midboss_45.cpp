@@ -34,9 +34,9 @@ void AimTurrets() {
         const float r = p.sprite.GetRotation();
         const float dx = s.x - pos.x, dy = s.y - pos.y;
         if (std::cos(r / DEG) * dx - std::sin(r / DEG) * dy > 0)
-            p.sprite.Rotate(1.5f);
+            p.sprite.Rotate(1.5);
         else
-            p.sprite.Rotate(-1.5f);
+            p.sprite.Rotate(-1.5);
         p.angle = static_cast<int>(p.sprite.GetRotation());
     }
 }

@@ -37,9 +37,9 @@ void TurnTurrets() {
         const float r = p.sprite.GetRotation();
         const float dx = s.x - pos.x, dy = s.y - pos.y;
         if (std::cos(r / DEG) * dx - std::sin(r / DEG) * dy > 0)
-            p.sprite.Rotate(1.5f);
+            p.sprite.Rotate(1.5);
         else
-            p.sprite.Rotate(-1.5f);
+            p.sprite.Rotate(-1.5);
         p.angle = static_cast<int>(p.sprite.GetRotation());
     }
 }
@@ -63,9 +63,9 @@ void TurretVolley(const MuzzleShot* shots, int count) {
     PlaySound(MG4SFX);
 }
 
-constexpr MuzzleShot kTriple[] = {{-14, 7, -2}, {0, 7.5f, 0}, {14, 7, 2}};
-constexpr MuzzleShot kNine[] = {{-14, 7, -2}, {0, 7.5f, 0},  {14, 7, 2},   {-14, 7, 43}, {0, 7.5f, 45},
-                                {14, 7, 47},  {-14, 7, -47}, {0, 7.5f, -45}, {14, 7, -43}};
+constexpr MuzzleShot kTriple[] = {{-14, 7, -2}, {0, 7.5, 0}, {14, 7, 2}};
+constexpr MuzzleShot kNine[] = {{-14, 7, -2}, {0, 7.5, 0},  {14, 7, 2},   {-14, 7, 43}, {0, 7.5, 45},
+                                {14, 7, 47},  {-14, 7, -47}, {0, 7.5, -45}, {14, 7, -43}};
 
 // Four-armed rings from both sides of the hull, turning against each other.
 void HullRings() {

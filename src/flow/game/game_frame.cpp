@@ -281,7 +281,7 @@ void RunGameFrame(Host& host) {
     MoveGroundDecals();
     UpdateLastBossFlag();
     UpdateMultiBullet();
-    hpbarlenght = 1.0f;
+    hpbarlenght = 1.0;
     hpbarlenght2 = 0;
     MoveShip();
 
