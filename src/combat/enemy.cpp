@@ -14,7 +14,7 @@ bool enemy::Animate(int first, int end, int row) {
 
 float enemy::GP(int a_, int b_, int axis) {
     // The bracketed sum is worked out in double and rounded to float once, before it meets the position.
-    const double th = angle / 57.3;
+    const double th = angle / DEG;
     Vec2f p = sprite.GetPosition();
     if (axis == GP_X) {
         float across = static_cast<float>(a_ * std::cos(th) - b_ * std::sin(th));
@@ -28,7 +28,7 @@ float enemy::GP(int a_, int b_, int axis) {
 }
 
 float enemy::GPp(int a_, int b_, int axis) {
-    const double ph = turret.GetRotation() / 57.3;
+    const double ph = turret.GetRotation() / DEG;
     Vec2f p = turret.GetPosition();
     if (axis == GP_X) {
         float across = static_cast<float>(a_ * std::cos(ph) + b_ * std::sin(ph));

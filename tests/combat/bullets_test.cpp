@@ -613,6 +613,34 @@ TEST_F(Bullets, DrawingGlowPassThenBullets) {
     bulletcolor = 1;
 }
 
+// Flight along a slanted heading for n frames, from the formula: each frame's step (sin(h / 57.3) v,
+// cos(h / 57.3) v) is taken in double and moves the float position. Every case ends where steps taken in float
+// would not (checked below), so a single-precision step cannot pass.
+TEST_F(Bullets, SlantedFlightAfterNFramesFollowsTheStatedTypes) {
+    struct Case { float heading, speed; int frames; };
+    const Case cases[] = {{69.3f, 4.7f, 40}, {130.2f, 3, 40}, {140, 2.2f, 40}};
+    Player.invulnTimer = 1000;
+    Player.sprite.SetPosition(-5000, -5000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        ResetAllPools();
+        aAMMUS = 0;
+        const int n = Fire(400, 300, c.speed, c.heading, BULLET_IMG_SMALL, BULLET_SINGLE);
+        float x = 400, y = 300, xf = 400, yf = 300;
+        for (int f = 0; f < c.frames; ++f) {
+            update_bullets();
+            x += float(std::sin(c.heading / 57.3) * c.speed);
+            y += float(std::cos(c.heading / 57.3) * c.speed);
+            xf += std::sin(c.heading / 57.3f) * c.speed;
+            yf += std::cos(c.heading / 57.3f) * c.speed;
+        }
+        ASSERT_EQ(Pati[n].alive, 1);
+        EXPECT_EQ(Pos(n).x, x);
+        EXPECT_EQ(Pos(n).y, y);
+        EXPECT_TRUE(x != xf || y != yf);
+    }
+}
+
 // The motion of a bullet whose heading changes from frame to frame, and of a new bullet in the same slot, is
 // always the plain sine and cosine of the current heading.
 TEST_F(Bullets, MoveFollowsEveryHeadingChange) {

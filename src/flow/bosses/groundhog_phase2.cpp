@@ -148,7 +148,7 @@ void SweepingStreams() {
     }
 }
 
-void SweepingAimed(float amplitude, float fast, float slow, float swing) {
+void SweepingAimed(double amplitude, double fast, double slow, double swing) {
     const float t = Timer();
     const double w = std::sin(t / 12 - 3.14);
     const double v = std::sin(double(t / 6));

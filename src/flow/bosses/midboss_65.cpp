@@ -19,7 +19,7 @@ namespace {
 
 const MidDeath kDeath = {3, 1, EMIT_BURST, 1, 300, 150, 6, -300, 300, 150, 2, 10, 31, EMIT_BURST, 8, 300, 150};
 
-void Hover(float amplitude, float sink) {
+void Hover(double amplitude, float sink) {
     boss& B = ThisBoss();
     const float f = B.var[1];
     B.MoveTo(static_cast<int>(400 + amplitude * std::sin(double(f / 20))),
