@@ -299,7 +299,7 @@ void PhaseTwoOpening() {
 }
 
 // Eight spokes sweeping back and forth, each with a trailing line that grows every 46 frames.
-void SpokeVolley(float S) {
+void SpokeVolley(double S) {
     boss& B = ThisBoss();
     if (B.cooldown[3] < 0) {
         B.var[7] += 1;

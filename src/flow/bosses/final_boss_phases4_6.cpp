@@ -151,12 +151,12 @@ void RearAttacks() {
 // ---- Phase 5: behind the barrier ---------------------------------------------------------------------------
 
 // The guns sit around the head: upper pair at (x +- 175, y + 130), lower pair at (x +- 175, y + 170).
-void BarrierSweeps(float t, float A) {
+void BarrierSweeps(float t, double A) {
     boss& B = ThisBoss();
     PlaySound(MG4SFX);
     const int xr = B.x + 175, xl = B.x - 175, yUp = B.y + 130, yLow = B.y + 170;
     for (float j = 0; j < 3; j += 1) {
-        const float c = static_cast<float>(std::fabs(0.5 * std::sin(1.57 * j)));
+        const double c = std::fabs(0.5 * std::sin(1.57 * j));
         ShootBullet(xr, yUp, 8 + c, 75 * A - 2 + 2 * j, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, true, 5);
         ShootBullet(xl, yUp, 8 + c, 75 * std::asin(std::sin(double(t / -30))) - 2 + 2 * j, BULLET_IMG_MEDIUM_B,
                     BULLET_STRAIGHT, true, 5);
@@ -173,12 +173,12 @@ void BarrierSweeps(float t, float A) {
 }
 
 // Ten-way rings from one pair of guns, faster as the phase goes on.
-void BarrierRings(int gy, float A, float turn) {
+void BarrierRings(int gy, double A, float turn) {
     boss& B = ThisBoss();
     PlaySound(MG3SFX);
     for (float j = 0; j < 3; j += 1)
         for (float k = 0; k < 10; k += 1) {
-            const float c = static_cast<float>(std::fabs(0.5 * std::sin(1.57 * j)));
+            const double c = std::fabs(0.5 * std::sin(1.57 * j));
             const float v = 5 + c + B.var[3] / 100;
             ShootBullet(B.x + 175, gy, v, 75 * A - 2 + 2 * j + 36 * k + turn, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT,
                         false, 5);

@@ -95,7 +95,7 @@ void PlaceParts() {
     const Vec2f c = B.core.sprite.GetPosition();
     const double s = 20 * std::sin(double(aika / 30));
     const double w = 5 * std::sin(double(B.timer / 3));
-    auto place = [&](int k, float dx, float dy) {
+    auto place = [&](int k, double dx, double dy) {
         Bpart& p = B.part[k];
         p.sprite.SetPosition(c.x + p.offsetX + dx, c.y + p.offsetY + dy);
     };
