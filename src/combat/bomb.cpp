@@ -28,7 +28,7 @@ void FireBombs(int mode) {
 void cBOMB::Create(int type_, int life_, float x_, float y_) {
     type = type_;
     life = life_;
-    damage = 1.0f;
+    damage = 1.0;
     x = static_cast<int>(x_);
     y = static_cast<int>(y_);
     left = top = right = bottom = 0;
@@ -36,7 +36,7 @@ void cBOMB::Create(int type_, int life_, float x_, float y_) {
     if (type == BOMBTYPE_FOCUS) {
         exbombSFX.Play();
         BulletClear(BULLETCLEAR_CIRCLE, x, y, 200, 0);
-        CreateParticle(x, y, 0, 0, 10, PARTICLE_RING, 1.0f);
+        CreateParticle(x, y, 0, 0, 10, PARTICLE_RING, 1.0);
     }
 }
 
@@ -49,7 +49,7 @@ void ScreenBlastFrame(cBOMB& b) {
     b.right = 800;
     b.bottom = 600;
     b.radius = 0;
-    b.damage = 1.0f;
+    b.damage = 1.0;
     b.bonus = 0;
     if (Explosionsound3reload < 0) {
         ExplosionSFX2.Play();
@@ -70,7 +70,7 @@ void FocusBlastFrame(cBOMB& b) {
     b.right = 0;
     b.bottom = 0;
     b.radius = 180;
-    b.damage = 6.0f;
+    b.damage = 6.0;
     b.bonus = 1;
     // Four sparks orbit the centre, then fly apart over the blast's last frames.
     for (int k = 0; k < 4; ++k) {
@@ -79,19 +79,19 @@ void FocusBlastFrame(cBOMB& b) {
         int py = static_cast<int>(b.y + 100 * std::sin(theta));
         if (b.life > 9) {
             int angle = static_cast<int>(theta * 57.3 + 90);
-            CreateParticle(px, py, 0, angle, 10, PARTICLE_BASE_EXPLOSION_CYAN, 1.0f);
+            CreateParticle(px, py, 0, angle, 10, PARTICLE_BASE_EXPLOSION_CYAN, 1.0);
         } else {
             int angle = static_cast<int>((double(aika / 3) + 1.57 * k) * 53.7 + 90);
-            CreateParticle(px, py, 10 - b.life, angle, 10, PARTICLE_BASE_EXPLOSION_CYAN, 1.0f);
+            CreateParticle(px, py, 10 - b.life, angle, 10, PARTICLE_BASE_EXPLOSION_CYAN, 1.0);
         }
     }
-    CreateParticle(b.x, b.y, 0, 0, 8, PARTICLE_FLASH, 1.0f);
+    CreateParticle(b.x, b.y, 0, 0, 8, PARTICLE_FLASH, 1.0);
     if (static_cast<int>(aika) % 4 == 0) {
         float beta = Random(0, 360);  // used as radians
         for (int k = 0; k < 18; ++k) {
-            float phi = beta + k / 15.0f;
-            int ex = static_cast<int>(b.x - 15 * k * std::cos(phi));
-            int ey = static_cast<int>(b.y - 15 * k * std::sin(phi));
+            double phi = beta + k / 15.0;
+            int ex = static_cast<int>(b.x - 15 * k * std::cos(double(phi)));
+            int ey = static_cast<int>(b.y - 15 * k * std::sin(double(phi)));
             CreateEmitter(ex, ey, 1, 1, PARTICLE_BASE_EXPLOSION_GLOW, EMIT_SINGLE, 10, k, 64, 64, 0);
         }
     }
@@ -123,6 +123,6 @@ float cBOMB::GetDamageAABB(float l, float r, float t, float bt) const {
     double h = 0.8 * radius;
     float xMax = static_cast<float>(x + h), xMin = static_cast<float>(x - h);
     float yMax = static_cast<float>(y + h), yMin = static_cast<float>(y - h);
-    if (l < xMax && r > xMin && t < yMax && bt > yMin) return 1.0f;
-    return 0.0f;
+    if (l < xMax && r > xMin && t < yMax && bt > yMin) return 1.0;
+    return 0.0;
 }

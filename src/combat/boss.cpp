@@ -22,7 +22,7 @@ struct PartPlace {
 
 struct VarInit {
     int index = -1;  // -1: unused
-    float value = 0.f;
+    float value = 0.0;
 };
 
 struct BossKind {
@@ -37,7 +37,7 @@ struct BossKind {
     std::span<const PartPlace> parts;
 };
 
-constexpr float NO_TICK = -1.f;
+constexpr float NO_TICK = -1.0;
 
 constexpr PartPlace kUkko[] = {
     {1, PART_UKKO_TURRET, -200, -10}, {2, PART_UKKO_TURRET, 200, -10},
@@ -169,20 +169,20 @@ constexpr std::span<const PartPlace> kNoParts{};
 // clang-format off
 const BossKind kBossKinds[] = {
 //   arg  kind  hp     kill    death hit box                           core                               ticks                         layer vars                        parts
-    {1,   1,   10000, 12000,  200, PART_HITBOX,    200, 350, 0, 0,    PART_UKKO_FRAME,         400, -270, {0.42f, NO_TICK, NO_TICK},     0, {{1, 90.f}, {}},           kUkko},
-    {2,   2,   12000, 15000,  200, PART_HITBOX,    220, 180, 0, 0,    PART_NIMBUS_FRAME,       400, -500, {0.42f, NO_TICK, NO_TICK},     0, {{1, 90.f}, {}},           kNimbus},
-    {3,   3,   13500, 20000,  220, PART_HITBOX,    220, 220, 0, 0,    PART_HITBOX,             400, -500, {0.25f, NO_TICK, NO_TICK},     0, {{}, {}},                  kGroundhog},
-    {4,   4,   17000, 25000,  200, PART_HITBOX,    450, 200, 0, 0,    PART_KING_CRIMSON_BODY,  400, -500, {0.65f, 0.2f, NO_TICK},        0, {{1, 90.f}, {}},           kKingCrimson},
-    {5,   5,   20000, 30000,  200, PART_HITBOX,    200, 200, 0, 0,    PART_NONE,               400, -800, {0.62f, 0.25f, NO_TICK},       0, {{}, {}},                  kPipespider},
-    {6,   6,    9500, 35000,  400, PART_HITBOX,    300, 300, 0, 200,  PART_FINAL_HEAD,         400, -2000, {0.825f, 0.645f, 0.405f},     0, {{}, {}},                  kFinal},
-    {7,   7,    9200, 50000,  340, PART_HITBOX,    200, 200, 0, 0,    PART_TLB_BODY,           400, -600, {0.4f, 0.f, 0.f},              0, {{}, {}},                  kTlb},
-    {12,  12,   2200, 10000,  130, PART_HITBOX,    200, 250, 0, 0,    PART_MID12_BODY,         500, -250, {NO_TICK, NO_TICK, NO_TICK},   0, {{1, 90.f}, {}},           kNoParts},
+    {1,   1,   10000, 12000,  200, PART_HITBOX,    200, 350, 0, 0,    PART_UKKO_FRAME,         400, -270, {0.42, NO_TICK, NO_TICK},     0, {{1, 90.0}, {}},           kUkko},
+    {2,   2,   12000, 15000,  200, PART_HITBOX,    220, 180, 0, 0,    PART_NIMBUS_FRAME,       400, -500, {0.42, NO_TICK, NO_TICK},     0, {{1, 90.0}, {}},           kNimbus},
+    {3,   3,   13500, 20000,  220, PART_HITBOX,    220, 220, 0, 0,    PART_HITBOX,             400, -500, {0.25, NO_TICK, NO_TICK},     0, {{}, {}},                  kGroundhog},
+    {4,   4,   17000, 25000,  200, PART_HITBOX,    450, 200, 0, 0,    PART_KING_CRIMSON_BODY,  400, -500, {0.65, 0.2, NO_TICK},        0, {{1, 90.0}, {}},           kKingCrimson},
+    {5,   5,   20000, 30000,  200, PART_HITBOX,    200, 200, 0, 0,    PART_NONE,               400, -800, {0.62, 0.25, NO_TICK},       0, {{}, {}},                  kPipespider},
+    {6,   6,    9500, 35000,  400, PART_HITBOX,    300, 300, 0, 200,  PART_FINAL_HEAD,         400, -2000, {0.825, 0.645, 0.405},     0, {{}, {}},                  kFinal},
+    {7,   7,    9200, 50000,  340, PART_HITBOX,    200, 200, 0, 0,    PART_TLB_BODY,           400, -600, {0.4, 0.0, 0.0},              0, {{}, {}},                  kTlb},
+    {12,  12,   2200, 10000,  130, PART_HITBOX,    200, 250, 0, 0,    PART_MID12_BODY,         500, -250, {NO_TICK, NO_TICK, NO_TICK},   0, {{1, 90.0}, {}},           kNoParts},
     {31,  31,   3400, 15000,  130, PART_HITBOX,    200, 200, 0, 0,    PART_MID31_BODY,        1200,  800, {NO_TICK, NO_TICK, NO_TICK},   0, {{}, {}},                  kNoParts},
     {42,  42,   2500,  3000,  120, PART_TEST_CORE, 120, 120, 0, 0,    PART_MID42_BODY,        1400, 1000, {NO_TICK, NO_TICK, NO_TICK},   0, {{}, {}},                  kMid42},
     {43,  43,   3400, 12000,   70, PART_HITBOX,    120, 230, 0, 0,    PART_MID43_BODY,         400, 1300, {NO_TICK, NO_TICK, NO_TICK},   0, {{}, {}},                  kMid43},
     {44,  44,   3500,  9000,  120, PART_HITBOX,    100, 100, 0, 0,    PART_MID44_BODY,         400, 1300, {NO_TICK, NO_TICK, NO_TICK},   0, {{}, {}},                  kMid44},
-    {45,  45,   1800,  7500,  120, PART_HITBOX,    200, 200, 0, -200, PART_MID45_BODY,         250, -1000, {NO_TICK, NO_TICK, NO_TICK},  0, {{6, 800.f}, {7, 250.f}},  kMid45},
-    {46,  45,   1800,  7500,  120, PART_HITBOX,    200, 200, 0, -200, PART_MID45_BODY,         650, -1000, {NO_TICK, NO_TICK, NO_TICK},  0, {{6, 300.f}, {7, 650.f}},  kMid45},
+    {45,  45,   1800,  7500,  120, PART_HITBOX,    200, 200, 0, -200, PART_MID45_BODY,         250, -1000, {NO_TICK, NO_TICK, NO_TICK},  0, {{6, 800.0}, {7, 250.0}},  kMid45},
+    {46,  45,   1800,  7500,  120, PART_HITBOX,    200, 200, 0, -200, PART_MID45_BODY,         650, -1000, {NO_TICK, NO_TICK, NO_TICK},  0, {{6, 300.0}, {7, 650.0}},  kMid45},
     {47,  47,   3600, 20500,  120, PART_HITBOX,    300, 200, 0, 0,    PART_MID47_BODY,         500, -1000, {NO_TICK, NO_TICK, NO_TICK},  0, {{}, {}},                  kMid47},
     {48,  48,   3600, 40500,  120, PART_HITBOX,    200, 200, 0, 0,    PART_MID48_BODY,         500, -1000, {NO_TICK, NO_TICK, NO_TICK},  0, {{}, {}},                  kMid48},
     {51,  51,   3600, 15000,  120, PART_HITBOX,    200, 200, 0, 0,    PART_MID51_BODY,        5000, -1000, {NO_TICK, NO_TICK, NO_TICK},  0, {{}, {}},                  kMid51},
@@ -212,12 +212,12 @@ void SpawnBoss(int kind) {
     boss& bs = Pomo[PoolTake(aBOSS, POMO_LIMIT)];
 
     bs.timerInt = 0;
-    for (float& c : bs.cooldown) c = 0.f;
-    bs.aimX = 400.f;
-    bs.aimY = 300.f;
-    bs.aimAngle = 0.f;
-    bs.timer = 0.f;
-    for (float& v : bs.var) v = 0.f;
+    for (float& c : bs.cooldown) c = 0.0;
+    bs.aimX = 400.0;
+    bs.aimY = 300.0;
+    bs.aimAngle = 0.0;
+    bs.timer = 0.0;
+    for (float& v : bs.var) v = 0.0;
     bs.hitFlash = 0;
     bs.phase = 1;
     bs.aimTracking = 1;
@@ -225,7 +225,7 @@ void SpawnBoss(int kind) {
     bs.phaseFrames = 0;
     bs.layer = 0;
     hpbarappear = 0;
-    bs.deathFrames = -5.f;
+    bs.deathFrames = -5.0;
     bs.deathLength = 60;
 
     for (i3 = 0; i3 < BOSS_PARTS_USED; i3++) {

@@ -144,7 +144,7 @@ struct Bpart {
     Sprite sprite;          // its position is the piece's position
     int deathFrames = 0;    // 0 while intact; counted up by the owning script while it blows up
     int sheetX = 0, sheetY = 0;  // top-left of frame 0 in the image
-    float hitDiv = 0.f;     // shots hit within frameW / hitDiv and frameH / hitDiv of the centre
+    float hitDiv = 0.0;     // shots hit within frameW / hitDiv and frameH / hitDiv of the centre
     bool hittable = false;  // shots, the bomb and the lock-on consider it
     bool noFlash = false;   // never tinted by a hit flash
     int hp = 0;
@@ -152,7 +152,7 @@ struct Bpart {
     int type = 0;           // a PART_ value; PART_NONE is never drawn or hit
     bool hidden = false;    // hit box only: keep the transparent colour
     int angle = 0;          // the turn the scripts hold, in degrees
-    float offsetX = 0.f, offsetY = 0.f;  // place relative to the core
+    float offsetX = 0.0, offsetY = 0.0;  // place relative to the core
     int maxHp = 0;
     int frameW = 0, frameH = 0;
     int frame = 0;
@@ -164,7 +164,7 @@ struct Bpart {
     // World x (GP_X) or y (GP_Y) of the point (a, b) in the piece's turned frame; 0 for other axes.
     float GP(int a, int b, int axis);
     // Moves the piece 1/div of the way toward (x, y).
-    void MoveTo(int x, int y, float div, float unused = 0.f);
+    void MoveTo(int x, int y, float div, float unused = 0.0);
 };
 
 // One boss or mid-boss.
@@ -182,13 +182,13 @@ struct boss {
     int aimTracking = 0;    // 1: the aim point follows the ship this frame
     float var[10] = {};     // the kind script's own working values
     int hitFlash = 0;
-    float timer = 0.f;
+    float timer = 0.0;
     int timerInt = 0;
     int phase = 0;
-    float deathFrames = 0.f;  // -5 while fighting, counts up from 1 once defeated
+    float deathFrames = 0.0;  // -5 while fighting, counts up from 1 once defeated
     int deathLength = 0;
-    float aimX = 0.f, aimY = 0.f;
-    float aimAngle = 0.f;
+    float aimX = 0.0, aimY = 0.0;
+    float aimAngle = 0.0;
     float cooldown[7] = {};
     int phaseTimedOut = 0;
     int killScore = 0;
@@ -196,7 +196,7 @@ struct boss {
     int phaseFrames = 0;
 
     // Moves the core 1/div of the way toward (x, y), measured from the boss's stored position.
-    void MoveTo(int x, int y, float div, float unused = 0.f);
+    void MoveTo(int x, int y, float div, float unused = 0.0);
 };
 
 // Builds a boss of `kind` in the next slot of Pomo.

@@ -53,9 +53,9 @@ struct bullet {
     Sprite sprite;            // BulletSheet1; its position is the bullet's position
     int sheetX = 0;           // x of cell 0 of the strip; cell k at sheetX + k * frameW
     int sheetY = 0;
-    float speed = 0.f;        // px/frame along the heading; negative flies backwards
+    float speed = 0.0;        // px/frame along the heading; negative flies backwards
     int alive = 0;
-    float angle = 0.f;        // heading in degrees, 0 = down the screen
+    float angle = 0.0;        // heading in degrees, 0 = down the screen
     int radius = 0;           // hit radius against the ship's centre
     int spin = 0;             // 1: the sprite turns 8 degrees per active frame
     int frameW = 0, frameH = 0;
@@ -64,11 +64,11 @@ struct bullet {
     int image = 0;
     int frameCount = 0;
     int kind = 0;
-    float state = 0.f;        // per-kind working value
-    float startSpeed = 0.f;   // speed at creation, after rank scaling
+    float state = 0.0;        // per-kind working value
+    float startSpeed = 0.0;   // speed at creation, after rank scaling
     int age = 0;              // active frames since the delay ran out
-    float delay = 0.f;        // materialises (still, harmless) while 0 or more; never below -5
-    float startAngle = 0.f;   // heading at creation
+    float delay = 0.0;        // materialises (still, harmless) while 0 or more; never below -5
+    float startAngle = 0.0;   // heading at creation
 
     bool Animate(int first, int count);
 };

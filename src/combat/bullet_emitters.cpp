@@ -32,7 +32,7 @@ void update_bullet_emitters() {
             Vec2f ship = Player.sprite.GetPosition();
             float aim = GetAngle(E.x, E.y, ftoi(ship.x), ftoi(ship.y));
             float jitter = Random(-10 * xRANK, 10 * xRANK);
-            float speed = Random(2, 3.5f);
+            float speed = Random(2, 3.5);
             float dy = Random(float(-h), float(h));
             float dx = Random(float(-w), float(w));
             ShootBullet(ftoi(E.x + dx), ftoi(E.y + dy), speed, aim + jitter, BULLET_IMG_TINY, BULLET_ACCEL, false, 0);

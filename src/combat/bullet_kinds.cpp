@@ -47,7 +47,7 @@ void Reverse(int n) {
 void Accel(int n) {
     bullet& B = Pati[n];
     B.speed += 0.1;
-    float cap = B.startSpeed != 0 ? 2.5f * B.startSpeed : 8.f;
+    double cap = B.startSpeed != 0 ? 2.5 * B.startSpeed : 8.0;
     if (B.speed > cap) B.speed = cap;
 }
 
@@ -118,14 +118,14 @@ void Short(int n) {
     bullet& B = Pati[n];
     if (B.age <= 18) return;
     Vec2f p = B.sprite.GetPosition();
-    CreateParticle(ftoi(p.x), ftoi(p.y), 0, ftoi(B.angle), 8, PARTICLE_BULLET_SPARK, 1.0f);
+    CreateParticle(ftoi(p.x), ftoi(p.y), 0, ftoi(B.angle), 8, PARTICLE_BULLET_SPARK, 1.0);
     B.alive = 0;
 }
 
 void Snake(int n) {
     // Weaves about its heading; the sprite keeps its rotation.
     bullet& B = Pati[n];
-    B.angle += 5 * std::sin(float(B.age) / (4 - xRANK) + 1.57f);
+    B.angle += 5 * std::sin(float(B.age) / (4 - xRANK) + 1.57);
 }
 
 void EaseIn(int n) {

@@ -61,16 +61,16 @@ constexpr IntRect kGlowCells[5] = {
 
 void GlowScale(const bullet& B, float& sx, float& sy) {
     switch (B.image) {
-        case BULLET_IMG_MEDIUM_B: sx = 0.6f; sy = 1.1f; return;
+        case BULLET_IMG_MEDIUM_B: sx = 0.6; sy = 1.1; return;
         case BULLET_IMG_MEDIUM_A:
-        case BULLET_IMG_MEDIUM_A_SPIN: sx = 0.5f; sy = 0.9f; return;
-        case BULLET_IMG_MEDIUM_SPIN: sx = 0.6f; sy = 0.9f; return;
-        case BULLET_IMG_SMALL: sx = 0.6f; sy = 0.6f; return;
-        case BULLET_IMG_MEDIUM_C: sx = 0.5f; sy = 0.7f; return;
+        case BULLET_IMG_MEDIUM_A_SPIN: sx = 0.5; sy = 0.9; return;
+        case BULLET_IMG_MEDIUM_SPIN: sx = 0.6; sy = 0.9; return;
+        case BULLET_IMG_SMALL: sx = 0.6; sy = 0.6; return;
+        case BULLET_IMG_MEDIUM_C: sx = 0.5; sy = 0.7; return;
         default:
             // About 30 px across whatever the cell size.
-            sx = B.frameW > 0 ? 30.f / float(B.frameW) : 1.f;
-            sy = B.frameH > 0 ? 30.f / float(B.frameH) : 1.f;
+            sx = B.frameW > 0 ? 30.0 / float(B.frameW) : 1.0;
+            sy = B.frameH > 0 ? 30.0 / float(B.frameH) : 1.0;
             return;
     }
 }
@@ -80,13 +80,13 @@ void GlowScale(const bullet& B, float& sx, float& sy) {
 // slot only costs a recomputation, never a wrong value.
 struct HeadingCache {
     std::uint32_t key[PATI_SLOTS] = {};
-    float sin[PATI_SLOTS] = {};
-    float cos[PATI_SLOTS];
-    HeadingCache() { std::fill(std::begin(cos), std::end(cos), std::cos(0.f / DEG)); }
+    double sin[PATI_SLOTS] = {};
+    double cos[PATI_SLOTS];
+    HeadingCache() { std::fill(std::begin(cos), std::end(cos), std::cos(0.0 / DEG)); }
 };
 HeadingCache gHeading;
 
-void HeadingSinCos(int n, float heading, float& s, float& c) {
+void HeadingSinCos(int n, float heading, double& s, double& c) {
     std::uint32_t bits;
     std::memcpy(&bits, &heading, sizeof bits);
     if (bits != gHeading.key[n]) {
@@ -104,7 +104,7 @@ void StepBullet(int n) {
     if (Pati[n].delay >= 0) {
         // Materialising: enlarged and faint, still and harmless.
         float delay = Pati[n].delay;
-        float scale = 1 + std::min(delay / 15, 1.5f);
+        double scale = 1 + std::min<double>(delay / 15, 1.5);
         Pati[n].sprite.SetScale(scale, scale);
         int alpha = delay < 10 ? ftoi(255 - 20 * delay) : 55;
         Pati[n].sprite.SetColor(Color(255, 255, 255, alpha));
@@ -112,7 +112,7 @@ void StepBullet(int n) {
         Pati[n].age += 1;
         float heading = Pati[n].angle;
         float speed = Pati[n].speed;
-        float s, c;
+        double s, c;
         HeadingSinCos(n, heading, s, c);
         Pati[n].sprite.Move(s * speed, c * speed);
 
@@ -126,7 +126,7 @@ void StepBullet(int n) {
             Pati[n].sprite.SetColor(Color::White());
         }
     }
-    Pati[n].delay = std::max(Pati[n].delay - 1, -5.f);
+    Pati[n].delay = std::max<double>(Pati[n].delay - 1, -5.0);
 }
 
 }  // namespace
@@ -177,8 +177,8 @@ void ShootBullet(int x, int y, float speed, float angle, int image, int kind, bo
         float s = speed;
         if (!KeepsGivenSpeed(kind)) {
             // Later copies of a straight volley trail behind on the same line.
-            s = speed * (1 + 0.5f * xRANK) - speed * float(k) / 6;
-            if (Novicemode) s = s * 0.95f;
+            s = speed * (1 + 0.5 * xRANK) - speed * float(k) / 6;
+            if (Novicemode) s = s * 0.95;
         }
         B.speed = s;
         B.startSpeed = s;
@@ -227,7 +227,7 @@ void BulletClear(int mode, int a, int b, int c, int /*d*/) {
         cancelled = true;
         // The spark carries on with the bullet's speed and heading.
         CreateParticle(ftoi(p.x), ftoi(p.y), ftoi(Pati[n].speed), ftoi(Pati[n].angle), 8, PARTICLE_BULLET_SPARK,
-                       1.0f);
+                       1.0);
     }
     if (mode == BULLETCLEAR_ALL && cancelled) clearingbullets = 1;
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr float kScaleArg = -1.f;  // the sprite takes the scale argument
+constexpr float kScaleArg = -1.0;  // the sprite takes the scale argument
 
 struct ParticleLook {
     int type;
@@ -33,23 +33,23 @@ const Color kWhite = Color::White();
 const ParticleLook kLooks[] = {
     {PARTICLE_EXPLOSION, &Explosion2, 256, 256, 128, 128, Color(255, 255, 255, 200), Blend::Add, kScaleArg, 4, 2, 0, 2, 0},
     {PARTICLE_BULLET_SPARK, &TestParticle, 32, 32, 16, 16, kWhite, Blend::Alpha, kScaleArg, 8, 0, 0, 2, 0},
-    {PARTICLE_SMALL_EXPLOSION, &Explosion6, 36, 36, 18, 18, kWhite, Blend::Alpha, 1.0f, 10, 0, 0, 2, 0},
-    {PARTICLE_EXPLOSION_HALF, &Explosion2, 256, 256, 128, 128, kWhite, Blend::Add, 0.5f, 4, 2, 0, 2, 0},
+    {PARTICLE_SMALL_EXPLOSION, &Explosion6, 36, 36, 18, 18, kWhite, Blend::Alpha, 1.0, 10, 0, 0, 2, 0},
+    {PARTICLE_EXPLOSION_HALF, &Explosion2, 256, 256, 128, 128, kWhite, Blend::Add, 0.5, 4, 2, 0, 2, 0},
     {PARTICLE_HIT, &FiringIMG, 32, 32, 16, 16, Color(255, 255, 255, 177), Blend::Add, kScaleArg, 8, 0, 0, 2, 0},
     {PARTICLE_LASER_FOCUS, &LaserFocusIMG, 300, 300, 150, 150, kWhite, Blend::Add, kScaleArg, 0, 0, 0, 2, 0},
     {PARTICLE_SPARK, &SmallParticleIMG, 8, 8, 4, 4, kWhite, Blend::Alpha, kScaleArg, 0, 0, 0, 2, 0},
     {PARTICLE_SHRAPNEL, &Shrapnel1IMG, 16, 16, 8, 8, kWhite, Blend::Alpha, kScaleArg, 8, 1, 0, 2, 0},
     {PARTICLE_LIGHT, &Light1IMG, 100, 100, 50, 50, kWhite, Blend::Add, kScaleArg, 0, 1, 0, 2, 0},
-    {PARTICLE_FLASH, &Explosion10, 100, 100, 50, 50, kWhite, Blend::Add, 2.0f, 10, 0, 0, 2, 0},
-    {PARTICLE_RING, &Ring1IMG, 128, 128, 64, 64, kWhite, Blend::Alpha, 0.2f, 0, 0, 0, 2, 0},
-    {PARTICLE_DEBRIS, &Shrapnel1IMG, 8, 8, 4, 4, kWhite, Blend::Alpha, 1.0f, 13, 1, 2, 2, 0},
-    {PARTICLE_BLADE_TRAIL, &Midboss46aBladeIMG, 104, 104, 52, 52, Color(255, 255, 255, 85), Blend::Alpha, 1.0f, 0, 1, 0, 1, 0},
+    {PARTICLE_FLASH, &Explosion10, 100, 100, 50, 50, kWhite, Blend::Add, 2.0, 10, 0, 0, 2, 0},
+    {PARTICLE_RING, &Ring1IMG, 128, 128, 64, 64, kWhite, Blend::Alpha, 0.2, 0, 0, 0, 2, 0},
+    {PARTICLE_DEBRIS, &Shrapnel1IMG, 8, 8, 4, 4, kWhite, Blend::Alpha, 1.0, 13, 1, 2, 2, 0},
+    {PARTICLE_BLADE_TRAIL, &Midboss46aBladeIMG, 104, 104, 52, 52, Color(255, 255, 255, 85), Blend::Alpha, 1.0, 0, 1, 0, 1, 0},
     {PARTICLE_GLOW, &TestParticle, 32, 32, 16, 16, kWhite, Blend::Add, kScaleArg, 8, 2, 1, 2, 32},
     {PARTICLE_BASE_EXPLOSION, &Explosion7, 100, 100, 50, 50, kWhite, Blend::Alpha, kScaleArg, 10, 0, 0, 2, 0},
     {PARTICLE_BASE_EXPLOSION_CYAN, &Explosion8, 100, 100, 50, 50, Color(35, 245, 255, 255), Blend::Alpha, kScaleArg, 10, 0, 0, 2, 0},
-    {PARTICLE_BASE_EXPLOSION_GLOW, &Explosion8, 100, 100, 50, 50, Color(10, 225, 255, 255), Blend::Add, 0.33f, 10, 0, 0, 2, 0},
-    {PARTICLE_TLB_TRAIL, &tlbParticleIMG, 36, 54, 18, 27, Color(255, 255, 255, 85), Blend::Alpha, 1.0f, 0, 1, 0, 1, 0},
-    {PARTICLE_MIDBOSS51_GHOST, &Midboss51IMG, 308, 280, 154, 140, Color(100, 155, 255, 105), Blend::Alpha, 1.0f, 0, 2, 0, 2, 0},
+    {PARTICLE_BASE_EXPLOSION_GLOW, &Explosion8, 100, 100, 50, 50, Color(10, 225, 255, 255), Blend::Add, 0.33, 10, 0, 0, 2, 0},
+    {PARTICLE_TLB_TRAIL, &tlbParticleIMG, 36, 54, 18, 27, Color(255, 255, 255, 85), Blend::Alpha, 1.0, 0, 1, 0, 1, 0},
+    {PARTICLE_MIDBOSS51_GHOST, &Midboss51IMG, 308, 280, 154, 140, Color(100, 155, 255, 105), Blend::Alpha, 1.0, 0, 2, 0, 2, 0},
     {PARTICLE_PHASE_IN, &TeleIMG, 128, 128, 64, 64, kWhite, Blend::Alpha, kScaleArg, 8, 2, 0, 2, 0},
 };
 
@@ -91,7 +91,7 @@ std::uint8_t Alpha(int value) { return static_cast<std::uint8_t>(value); }
 void AfterMove(ParticleClass& P) {
     switch (P.type) {
         case PARTICLE_LASER_FOCUS: {
-            float s = std::clamp(P.scale - P.age / 20, 0.f, 5.f);
+            double s = std::clamp<double>(P.scale - P.age / 20, 0.0, 5.0);
             P.sprite.SetScale(s, s);
             P.sprite.Rotate(P.age / 10 + 2);
             P.sprite.SetColor(Color(220, 255, 255, std::min(ftoi(20 * P.age), 255)));
@@ -110,7 +110,7 @@ void AfterMove(ParticleClass& P) {
             break;
         }
         case PARTICLE_RING: {
-            float s = std::clamp(0.2f + 0.5f * P.age, 0.f, 30.f);
+            double s = std::clamp(0.2 + 0.5 * P.age, 0.0, 30.0);
             P.sprite.SetScale(s, s);
             if (P.life <= 8) P.sprite.SetColor(Color(225, 255, 255, Alpha(25 * P.life)));
             break;
@@ -132,22 +132,22 @@ void EmitByMode(int n) {
     const EmitterClass E = Emitter[n];
     switch (E.mode) {
         case EMIT_SINGLE:
-            Emit(E.x, E.y, 0, 0, E.particleLife, E.particleType, 1.0f);
+            Emit(E.x, E.y, 0, 0, E.particleLife, E.particleType, 1.0);
             break;
         case EMIT_BURST:
             for (int k = 0; k < E.count + 2; ++k) {
                 float angle = Random(0, 360);
                 float speed = Random(1, 12);
-                Emit(E.x, E.y, ftoi(speed), ftoi(angle), E.particleLife, E.particleType, 1.0f);
+                Emit(E.x, E.y, ftoi(speed), ftoi(angle), E.particleLife, E.particleType, 1.0);
             }
             break;
         case EMIT_RING:
-            for (int k = 0; k < E.count + 11; ++k) Emit(E.x, E.y, 5, 36 * k, E.particleLife, E.particleType, 1.0f);
+            for (int k = 0; k < E.count + 11; ++k) Emit(E.x, E.y, 5, 36 * k, E.particleLife, E.particleType, 1.0);
             break;
         case EMIT_SPIRAL: {
             float a0 = Random(0, 360);
             for (int k = 0; k < E.count + 11; ++k)
-                Emit(E.x, E.y, 2 * k + 1, ftoi(a0 + float(3 * k)), E.particleLife, E.particleType, 1.0f);
+                Emit(E.x, E.y, 2 * k + 1, ftoi(a0 + float(3 * k)), E.particleLife, E.particleType, 1.0);
             break;
         }
         case EMIT_SCATTER: {
@@ -157,7 +157,7 @@ void EmitByMode(int n) {
                 float angle = Random(0, 360);
                 float dy = Random(float(-E.spreadY), float(E.spreadY));
                 float dx = Random(float(-E.spreadX), float(E.spreadX));
-                Emit(ftoi(E.x + dx), ftoi(E.y + dy), 0, ftoi(angle), E.particleLife, E.particleType, 1.0f);
+                Emit(ftoi(E.x + dx), ftoi(E.y + dy), 0, ftoi(angle), E.particleLife, E.particleType, 1.0);
             }
             break;
         }
@@ -170,8 +170,8 @@ void EmitByMode(int n) {
                     float speed = Random(3, 10);
                     float dy = Random(float(-E.spreadY), float(E.spreadY));
                     float dx = Random(float(-E.spreadX), float(E.spreadX));
-                    int life = t == 0 ? E.particleLife : ftoi(1.5f * float(E.particleLife));
-                    float scale = t == 0 ? 1.0f : 2.0f;
+                    int life = t == 0 ? E.particleLife : ftoi(1.5 * float(E.particleLife));
+                    float scale = t == 0 ? 1.0 : 2.0;
                     Emit(ftoi(E.x + dx), ftoi(E.y + dy), ftoi(speed), ftoi(angle), life, E.particleType, scale);
                 }
             }
@@ -182,7 +182,7 @@ void EmitByMode(int n) {
                 float speed = Random(3, 20);
                 float dy = Random(float(-E.spreadY), float(E.spreadY));
                 float dx = Random(float(-E.spreadX), float(E.spreadX));
-                Emit(ftoi(E.x + dx), ftoi(E.y + dy), ftoi(speed), ftoi(angle), 16, E.particleType, 1.0f);
+                Emit(ftoi(E.x + dx), ftoi(E.y + dy), ftoi(speed), ftoi(angle), 16, E.particleType, 1.0);
             }
             break;
         default: break;
@@ -210,7 +210,7 @@ void CreateParticle(int x, int y, int speed, int angle, int life, int type, floa
     P.age = 0;
     P.sprite.SetSubRect({0, 0, 32, 32});
     if (const ParticleLook* look = FindLook(type)) SetUpLook(P, *look, scale);
-    P.scale = type == PARTICLE_BASE_EXPLOSION_GLOW ? 0.33f : scale;
+    P.scale = type == PARTICLE_BASE_EXPLOSION_GLOW ? 0.33 : scale;
     P.sprite.SetRotation(float(angle));
     P.sprite.SetPosition(float(x), float(y));
     // Drawn for every particle, whatever its type: replays rely on the count.
@@ -236,15 +236,15 @@ void update_particles() {
         }
         if (P.type == PARTICLE_SHRAPNEL) {
             if (P.life <= 8) P.sprite.SetColor(Color(225, 255, 255, Alpha(25 * P.life)));
-            P.vx *= 0.98f;
-            P.vy *= 0.98f;
+            P.vx *= 0.98;
+            P.vy *= 0.98;
         } else if (P.type == PARTICLE_DEBRIS) {
-            P.vx *= 0.92f;
-            P.vy *= 0.92f;
+            P.vx *= 0.92;
+            P.vy *= 0.92;
         }
         P.animTimer -= 1;
         P.sprite.Move(P.vx, P.vy);
-        P.age += 1.0f;
+        P.age += 1.0;
         AfterMove(P);
     }
 }

@@ -50,9 +50,9 @@ struct ParticleClass {
     int life = 0;             // frames left; retired on the update that takes it below 0
     Sprite sprite;            // carries the position
     int type = 0;
-    float vx = 0.f, vy = 0.f; // px/frame
-    float speed = 0.f;        // as given at creation
-    float angle = 0.f;        // as given at creation
+    float vx = 0.0, vy = 0.0; // px/frame
+    float speed = 0.0;        // as given at creation
+    float angle = 0.0;        // as given at creation
     std::uint8_t alive = 0;
     int layer = 0;            // draw pass 1 (after-images) or 2
     int frameW = 0, frameH = 0;
@@ -61,9 +61,9 @@ struct ParticleClass {
     int animTimer = 0;        // countdown to the next cell
     int animDelay = 0;        // a new cell every animDelay + 1 frames
     int row = 0;              // sheet row of the cells
-    float scale = 0.f;        // as given (PARTICLE_LASER_FOCUS shrinks from it)
+    float scale = 0.0;        // as given (PARTICLE_LASER_FOCUS shrinks from it)
     int randomSpin = 0;       // drawn at creation to keep the generator's sequence; not used
-    float age = 0.f;          // frames since creation
+    float age = 0.0;          // frames since creation
 
     bool Animate(int first, int count);
 };

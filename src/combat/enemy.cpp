@@ -13,7 +13,8 @@ bool enemy::Animate(int first, int end, int row) {
 }
 
 float enemy::GP(int a_, int b_, int axis) {
-    float th = angle / DEG;
+    // The bracketed sum is worked out in double and rounded to float once, before it meets the position.
+    const double th = angle / DEG;
     Vec2f p = sprite.GetPosition();
     if (axis == GP_X) {
         float across = static_cast<float>(a_ * std::cos(th) - b_ * std::sin(th));
@@ -23,11 +24,11 @@ float enemy::GP(int a_, int b_, int axis) {
         float along = static_cast<float>(a_ * std::sin(th) + b_ * std::cos(th));
         return p.y + along;
     }
-    return 0.f;
+    return 0.0;
 }
 
 float enemy::GPp(int a_, int b_, int axis) {
-    float ph = turret.GetRotation() / DEG;
+    const double ph = turret.GetRotation() / DEG;
     Vec2f p = turret.GetPosition();
     if (axis == GP_X) {
         float across = static_cast<float>(a_ * std::cos(ph) + b_ * std::sin(ph));
@@ -37,7 +38,7 @@ float enemy::GPp(int a_, int b_, int axis) {
         float along = static_cast<float>(-a_ * std::sin(ph) + b_ * std::cos(ph));
         return p.y + along;
     }
-    return 0.f;
+    return 0.0;
 }
 
 void enemy::MoveTo(int tx, int ty, float div, float) {

@@ -63,33 +63,33 @@ inline constexpr int LAYER_GROUND = 1;
 inline constexpr int LAYER_AIR = 2;
 
 struct enemy {
-    float angle = 0.f;        // heading in degrees, 0 = down the screen
+    float angle = 0.0;        // heading in degrees, 0 = down the screen
     int type = 0;
     Sprite sprite;            // the body; its position is the enemy's position
-    float x = 0.f, y = 0.f;   // copies of the body position, refreshed around each behaviour step
+    float x = 0.0, y = 0.0;   // copies of the body position, refreshed around each behaviour step
     int bombHit = 0;          // the bomb damaged it this update
     int hitFlash = 0;         // flash frames left after a shot hit
     int tintR = 0, tintB = 0, tintG = 0;  // body colour (stored red, blue, green)
     int alive = 0;
-    float hp = 0.f;
+    float hp = 0.0;
     int revengeCount = 0;     // count handed to the revenge bullet emitter
     int turretMode = 0;       // TURRET_*
     Sprite turret;            // second sprite: turret, rotor or overlay
-    float turretX = 0.f, turretY = 0.f;  // turret offset in the body's rotated frame
-    float upCounter = 0.f;
-    float downCounter = 0.f;
-    float varA = 0.f, varB = 0.f;  // behaviour working variables
-    float cooldown[5] = {0.f, 0.f, 0.f, 0.f, 0.f};
+    float turretX = 0.0, turretY = 0.0;  // turret offset in the body's rotated frame
+    float upCounter = 0.0;
+    float downCounter = 0.0;
+    float varA = 0.0, varB = 0.0;  // behaviour working variables
+    float cooldown[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
     bool dropsMedal = false;
     bool dropsBombFragment = false;
-    float hitDiv = 0.f;       // shot hit-box divisor: larger = smaller box
-    float varC = 0.f;
+    float hitDiv = 0.0;       // shot hit-box divisor: larger = smaller box
+    float varC = 0.0;
     int moveMode = 0;         // spawn argument: path choice
-    float speed = 0.f;
-    float timer = 0.f;        // behaviour clock, 0 at the first step
-    float killScore = 0.f;
-    float varD = 0.f;
-    float deathTimer = 0.f;   // length of the death sequence, counts down while dying
+    float speed = 0.0;
+    float timer = 0.0;        // behaviour clock, 0 at the first step
+    float killScore = 0.0;
+    float varD = 0.0;
+    float deathTimer = 0.0;   // length of the death sequence, counts down while dying
     bool dying = false;
     int typeCopy = 0;
     int frameW = 0, frameH = 0;  // animation cell size, also the hit box
@@ -100,8 +100,8 @@ struct enemy {
     int variant = 0;          // spawn argument: fire-pattern choice
     int shielded = 0;         // 1 = untouchable by shots
     int blastSize = 0;        // BLAST_*
-    float alpha = 0.f;
-    float playerDistance = 0.f;
+    float alpha = 0.0;
+    float playerDistance = 0.0;
     bool noExplosion = false;
     bool noScoreText = false;
     int firstFrame = 0, endFrame = 0;
@@ -112,7 +112,7 @@ struct enemy {
     int debrisCount = 0;
     int layer = 0;            // LAYER_*
     bool invulnerable = false;
-    float deathFrames = 0.f;  // frames since dying began
+    float deathFrames = 0.0;  // frames since dying began
 
     // Steps the body's animation cell within first .. end - 1 on sheet row `row`.
     bool Animate(int first, int end, int row);
@@ -121,7 +121,7 @@ struct enemy {
     // The same in the turret sprite's frame (a mirrored), for turret muzzles.
     float GPp(int a, int b, int axis);
     // Moves the body 1/div of the remaining way toward (x, y).
-    void MoveTo(int x, int y, float div, float unused = 0.f);
+    void MoveTo(int x, int y, float div, float unused = 0.0);
 };
 
 // Creates an enemy of `type` at (x, y) in the next slot of `vihu` (enemy_spawn.cpp).

@@ -40,7 +40,7 @@ void FinalBlow(int i, const WreckStyle& w) {
     const Vec2f p = vihu[i].sprite.GetPosition();
     const float x = p.x, y = p.y;
     if (w.clear == WreckClear::First) BulletClear(BULLETCLEAR_ALL, 0, 0, 0, 0);
-    CreateParticle(ftoi(x), ftoi(y), 0, 0, 18, PARTICLE_RING, 1.0f);
+    CreateParticle(ftoi(x), ftoi(y), 0, 0, 18, PARTICLE_RING, 1.0);
     if (w.whitescreen >= 0) whitescreen = w.whitescreen;
     CameraShakeIntensity[0] = w.shake;
     if (w.clear == WreckClear::AfterShake) BulletClear(BULLETCLEAR_ALL, 0, 0, 0, 0);
@@ -74,9 +74,9 @@ void PlayWreck(int i, const WreckStyle& w) {
     enemy& e = vihu[i];
     const float d = e.deathFrames;
     if (w.tint == WreckTint::Ramp) {
-        e.tintR = ftoi(105 + std::min(d, 100.f));
-        e.tintB = ftoi(165 - std::min(d, 140.f));
-        e.tintG = ftoi(105 - std::min(d, 100.f));
+        e.tintR = ftoi(105 + std::min<double>(d, 100.0));
+        e.tintB = ftoi(165 - std::min<double>(d, 140.0));
+        e.tintG = ftoi(105 - std::min<double>(d, 100.0));
     } else if (w.tint == WreckTint::Redden) {
         const int g = ftoi(255 - w.reddenRate * d);
         e.tintR = 255;
@@ -124,7 +124,7 @@ void TrackTurret(int i, float rate) {
 }
 
 float TurnBySide(float direction, float dx, float dy, float rate) {
-    const float side = std::cos(direction / DEG) * dx - std::sin(direction / DEG) * dy;
+    const double side = std::cos(direction / DEG) * dx - std::sin(direction / DEG) * dy;
     return side > 0 ? direction + rate : direction - rate;
 }
 
@@ -142,7 +142,8 @@ void FireFromTurret(int i, int a_, int b_, float speed, float angle, int image, 
 
 float ShipDistance(int i) {
     const Vec2f ship = Player.sprite.GetPosition();
-    return Distance2(ship.x, ship.y, vihu[i].x, vihu[i].y);
+    const Vec2f p = vihu[i].sprite.GetPosition();
+    return Distance2(ship.x, ship.y, p.x, p.y);
 }
 
 void MoveAlongHeading(int i, float v) {

@@ -86,7 +86,7 @@ float TurnBySide(float direction, float dx, float dy, float rate);
 void FireFromMuzzle(int i, int a, int b, float speed, float angle, int image, int kind, bool aimed, float delay);
 // The same from the muzzle (a, b) of the turret's rotated frame.
 void FireFromTurret(int i, int a, int b, float speed, float angle, int image, int kind, bool aimed, float delay);
-// Distance from enemy i (its position copy) to the ship.
+// Distance from enemy i's body, where it stands now, to the ship.
 float ShipDistance(int i);
 // Moves enemy i by `v` along its heading.
 void MoveAlongHeading(int i, float v);

@@ -24,7 +24,7 @@ float AngleToShip(const enemy& e) {
     return GetAngle(ftoi(e.x), ftoi(e.y), ftoi(s.x), ftoi(s.y));
 }
 
-void MoveAlongHeading(enemy& e, float v, float extraDy = 0.f) {
+void MoveAlongHeading(enemy& e, float v, float extraDy = 0.0) {
     e.sprite.Move(std::sin(e.angle / DEG) * v, std::cos(e.angle / DEG) * v + extraDy);
 }
 
@@ -38,7 +38,7 @@ void enemy_pattern_1(int i) {  // ENEMY_SATELLITE
         case 1: MoveAlongHeading(e, e.speed, scroll); break;
         case 2:
             MoveAlongHeading(e, e.speed, scroll);
-            e.speed -= 0.05f;
+            e.speed -= 0.05;
             if (e.speed < 0) e.speed = 0;
             break;
         default: break;
@@ -95,7 +95,7 @@ void enemy_pattern_4(int i) {  // ENEMY4
     if (e.y < 250) {
         e.angle = AngleToShip(e);
         if (e.moveMode == 0 && e.cooldown[1] < 0) {
-            float jitter = Random(-0.5f, 0.5f);
+            float jitter = Random(-0.5, 0.5);
             float heading = e.sprite.GetRotation() + jitter;
             FireFromMuzzle(i, 0, 0, 6, heading, BULLET_IMG_MEDIUM_A, BULLET_ACCEL, false, 0);
             vihu[i].cooldown[1] = static_cast<float>(9 - RANK / 3000000);
@@ -110,7 +110,7 @@ void enemy_pattern_4(int i) {  // ENEMY4
 void enemy_pattern_5(int i) {  // ENEMY5
     enemy& e = vihu[i];
     if (e.moveMode == 0)
-        e.sprite.Move(0.2f * std::sin(e.timer / 20), 0.2f * std::cos(e.timer / 30) + Stage.scrollSpeed);
+        e.sprite.Move(0.2 * std::sin(double(e.timer / 20)), 0.2 * std::cos(double(e.timer / 30)) + Stage.scrollSpeed);
 
     if (e.y > 100 && e.y < 450 + 100 * xRANK && e.cooldown[1] < 0 && DistanceToShip(e) > 80) {
         struct Gun {
@@ -140,16 +140,16 @@ void enemy_pattern_6(int i) {  // ENEMY_TANK
         // Two lines of six from the twin barrels, faster ones behind, then a heavier round.
         for (int k = 0; k <= 5; ++k) {
             const float rot = vihu[i].turret.GetRotation();
-            FireFromTurret(i, 30, 0, 6.5f + 0.5f * k, rot, BULLET_IMG_SMALL, -5, false, 2 * k);
-            FireFromTurret(i, -30, 0, 6.5f + 0.5f * k, rot, BULLET_IMG_SMALL, -5, false, 2 * k);
+            FireFromTurret(i, 30, 0, 6.5 + 0.5 * k, rot, BULLET_IMG_SMALL, -5, false, 2 * k);
+            FireFromTurret(i, -30, 0, 6.5 + 0.5 * k, rot, BULLET_IMG_SMALL, -5, false, 2 * k);
         }
         FireFromTurret(i, 0, 10, 7, vihu[i].turret.GetRotation(), BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, false, 6);
         vihu[i].cooldown[0] = CURRENT_STAGE >= 3 ? 45 - 20 * xRANK : 60 - 20 * xRANK;
     } else {
         if (DistanceToShip(e) <= 100) return;
         const float rot = e.turret.GetRotation();
-        FireFromTurret(i, 30, 0, 6.5f, rot, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, false, 0);
-        FireFromTurret(i, -30, 0, 6.5f, rot, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, false, 0);
+        FireFromTurret(i, 30, 0, 6.5, rot, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, false, 0);
+        FireFromTurret(i, -30, 0, 6.5, rot, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, false, 0);
         vihu[i].cooldown[0] = 18 - 5 * xRANK;
     }
 }
@@ -170,7 +170,7 @@ void enemy_pattern_7(int i) {  // ENEMY_COPTER
                     const float turn = 3 - e.speed * e.speed / 20;
                     e.angle += e.moveMode == 0 ? turn : -turn;
                 }
-                if (e.timer < 200) e.speed += 0.1f;
+                if (e.timer < 200) e.speed += 0.1;
             }
             break;
         case 2: {
@@ -178,11 +178,11 @@ void enemy_pattern_7(int i) {  // ENEMY_COPTER
                 e.speed = 10;
                 Vec2f s = Ship();
                 const float dx = s.x - e.x, dy = s.y - e.y;
-                const float vx = std::sin(e.angle / DEG) * e.speed, vy = std::cos(e.angle / DEG) * e.speed;
+                const double vx = std::sin(e.angle / DEG) * e.speed, vy = std::cos(e.angle / DEG) * e.speed;
                 if (vy * dx - vx * dy > 0)
-                    e.angle += 2.5f;
+                    e.angle += 2.5;
                 else
-                    e.angle -= 2.5f;
+                    e.angle -= 2.5;
             }
             MoveAlongHeading(e, e.speed);
             break;
@@ -195,23 +195,23 @@ void enemy_pattern_7(int i) {  // ENEMY_COPTER
     switch (e.variant) {
         case 1:
             if (!ready) break;
-            FireFromMuzzle(i, -8, 10, 6.7f, 4, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, true, 0);
+            FireFromMuzzle(i, -8, 10, 6.7, 4, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, true, 0);
             FireFromMuzzle(i, -4, 10, 7, 2, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, true, 0);
-            FireFromMuzzle(i, 0, 10, 7.3f, 0, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, true, 0);
+            FireFromMuzzle(i, 0, 10, 7.3, 0, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, true, 0);
             FireFromMuzzle(i, 4, 10, 7, -2, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, true, 0);
-            FireFromMuzzle(i, 8, 10, 6.7f, -4, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, true, 0);
+            FireFromMuzzle(i, 8, 10, 6.7, -4, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, true, 0);
             vihu[i].cooldown[0] = 48 - 10 * xRANK;
             break;
         case 2:
             if (!ready || e.timer >= 130) break;
-            FireFromMuzzle(i, 0, 10, 5.7f, 8, BULLET_IMG_SMALL, BULLET_STRAIGHT, true, 0);
-            FireFromMuzzle(i, 0, 10, 7.5f, 0, BULLET_IMG_SMALL, BULLET_STRAIGHT, true, 0);
-            FireFromMuzzle(i, 0, 10, 5.7f, -8, BULLET_IMG_SMALL, BULLET_STRAIGHT, true, 0);
+            FireFromMuzzle(i, 0, 10, 5.7, 8, BULLET_IMG_SMALL, BULLET_STRAIGHT, true, 0);
+            FireFromMuzzle(i, 0, 10, 7.5, 0, BULLET_IMG_SMALL, BULLET_STRAIGHT, true, 0);
+            FireFromMuzzle(i, 0, 10, 5.7, -8, BULLET_IMG_SMALL, BULLET_STRAIGHT, true, 0);
             vihu[i].cooldown[0] = CURRENT_STAGE >= 3 ? 32 - 8 * xRANK : 38 - 8 * xRANK;
             break;
         case 3:
             if (!ready || e.timer >= 170) break;
-            FireFromMuzzle(i, 0, 10, 5.5f, 0, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, true, 0);
+            FireFromMuzzle(i, 0, 10, 5.5, 0, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, true, 0);
             FireFromMuzzle(i, 0, 10, 5, 0, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, true, 0);
             vihu[i].cooldown[0] = 45 - 10 * xRANK;
             break;

@@ -42,11 +42,14 @@ const WreckStyle kWreck20 = [] {
 
 }  // namespace
 
+// These blocks read the body sprite where they stand, after the step's own move, not the copy taken before it.
+
 void enemy_pattern_16(int i) {  // ENEMY16
     MoveAlongHeading(i, vihu[i].speed);
     const enemy& e = vihu[i];
     if (e.moveMode != 0) return;
-    if (e.y > 100 && e.y < 200 && e.cooldown[1] < 0 && ShipDistance(i) > 110) {
+    const float y = e.sprite.GetPosition().y;
+    if (y > 100 && y < 200 && e.cooldown[1] < 0 && ShipDistance(i) > 110) {
         FireFromMuzzle(i, 0, -10, 11, 0, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, true, 1);
         vihu[i].cooldown[1] = 3 - 2 * xRANK;
     }
@@ -54,8 +57,9 @@ void enemy_pattern_16(int i) {  // ENEMY16
 
 void enemy_pattern_18(int i) {  // ENEMY18
     enemy& e = vihu[i];
-    e.sprite.Move(3 * std::sin(e.timer / (30 - e.speed)), e.speed);
-    if (e.y > 100 && e.y < 400 && e.cooldown[1] < 0 && ShipDistance(i) > 110) {
+    e.sprite.Move(3 * std::sin(double(e.timer / (30 - e.speed))), e.speed);
+    const float y = e.sprite.GetPosition().y;
+    if (y > 100 && y < 400 && e.cooldown[1] < 0 && ShipDistance(i) > 110) {
         // Straight down the screen, whatever the ship does.
         FireFromMuzzle(i, -30, 25, 11, 0, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, false, 1);
         FireFromMuzzle(i, 30, 25, 11, 0, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, false, 1);
@@ -70,9 +74,10 @@ void enemy_pattern_21(int i) {  // ENEMY21
     }
     MoveAlongHeading(i, vihu[i].speed);
     enemy& e = vihu[i];
-    e.sprite.Move(0.2f * std::cos((e.varB + e.timer) / 6), 0.2f * std::sin((e.varB + e.timer) / 10));
-    e.sprite.Move(0.5f * std::sin(e.timer / 6), 0.5f * std::cos(e.timer / 6));
-    if (e.y > 10 && e.y < 580 && e.cooldown[1] < 0 && ShipDistance(i) > 110) {
+    e.sprite.Move(0.2 * std::cos(double((e.varB + e.timer) / 6)), 0.2 * std::sin(double((e.varB + e.timer) / 10)));
+    e.sprite.Move(0.5 * std::sin(double(e.timer / 6)), 0.5 * std::cos(double(e.timer / 6)));
+    const float y = e.sprite.GetPosition().y;
+    if (y > 10 && y < 580 && e.cooldown[1] < 0 && ShipDistance(i) > 110) {
         FireFromMuzzle(i, 0, 0, 7, 0, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, true, 1);
         FireFromMuzzle(i, 0, 0, 6, 0, BULLET_IMG_SMALL, BULLET_STRAIGHT, true, 1);
         vihu[i].cooldown[1] = 14 - 4 * xRANK;
@@ -82,7 +87,7 @@ void enemy_pattern_21(int i) {  // ENEMY21
 void enemy_pattern_19(int i) {  // ENEMY19
     vihu[i].sprite.Move(0, Stage.scrollSpeed);
     TrackTurret(i, 2);
-    const float y = vihu[i].y;
+    const float y = vihu[i].sprite.GetPosition().y;
     if (!(y > 25 && y < 460)) return;
 
     const int t = ftoi(vihu[i].timer);
@@ -93,8 +98,8 @@ void enemy_pattern_19(int i) {  // ENEMY19
             FireFromTurret(i, -45, 35, 9 + k / 3, rot + 10 - 5 * k, BULLET_IMG_LARGE, BULLET_STRAIGHT, false, k);
         }
         const float body = vihu[i].sprite.GetRotation();
-        FireFromMuzzle(i, -20, 95, 9.5f, body, BULLET_IMG_NEEDLE, BULLET_SINGLE, false, 0);
-        FireFromMuzzle(i, -30, 95, 9.5f, body, BULLET_IMG_NEEDLE, BULLET_SINGLE, false, 0);
+        FireFromMuzzle(i, -20, 95, 9.5, body, BULLET_IMG_NEEDLE, BULLET_SINGLE, false, 0);
+        FireFromMuzzle(i, -30, 95, 9.5, body, BULLET_IMG_NEEDLE, BULLET_SINGLE, false, 0);
     }
     if ((t + 23) % 46 == 0) {
         for (float k = 0; k <= 4; ++k) {
@@ -108,14 +113,14 @@ void enemy_pattern_17(int i) {  // ENEMY17
     {
         enemy& e = vihu[i];
         e.varC = 1;
-        if (e.moveMode == 1) e.varC = 0.5f;
+        if (e.moveMode == 1) e.varC = 0.5;
         if (e.moveMode == 2) e.varC = 2;
         if (e.moveMode == 3) e.varC = 3;
 
         PlaceTurret(i);
-        const Vec2f ship = Player.sprite.GetPosition();
-        e.varD = ship.x - e.x;
-        e.varA = ship.y - e.y;
+        const Vec2f ship = Player.sprite.GetPosition(), p = e.sprite.GetPosition();
+        e.varD = ship.x - p.x;
+        e.varA = ship.y - p.y;
         e.turret.SetRotation(TurnBySide(e.turret.GetRotation(), e.varD, e.varA, e.varC));
         e.sprite.Move(0, Stage.scrollSpeed);
     }
@@ -125,20 +130,20 @@ void enemy_pattern_17(int i) {  // ENEMY17
         return;
     }
 
-    const float y = vihu[i].y;
+    const float y = vihu[i].sprite.GetPosition().y;
     const float r = vihu[i].turret.GetRotation();
     switch (vihu[i].moveMode) {
         case 1: {  // a beam along the turret: a warning line on entry, lethal across the middle
             int mode = -1;
             if (y > 25 && y < 125) mode = LASER_WARNING;
             if (y >= 125 && y < 500) mode = LASER_FIRING;
-            if (mode >= 0) fLaser(i, vihu[i].GPp(0, 70, GP_X), vihu[i].GPp(0, 70, GP_Y), r, 1.0f, mode);
+            if (mode >= 0) fLaser(i, vihu[i].GPp(0, 70, GP_X), vihu[i].GPp(0, 70, GP_Y), r, 1.0, mode);
             break;
         }
         case 2:  // three bursting shells, then a long pause
             if (y > 10 && y < 500 && vihu[i].cooldown[0] < 0) {
                 FireFromTurret(i, -15, 70, 6, r - 20, BULLET_IMG_LARGE, BULLET_BURST, false, 5);
-                FireFromTurret(i, 0, 70, 5.2f, r, BULLET_IMG_LARGE, BULLET_BURST, false, 5);
+                FireFromTurret(i, 0, 70, 5.2, r, BULLET_IMG_LARGE, BULLET_BURST, false, 5);
                 FireFromTurret(i, 15, 70, 6, r + 20, BULLET_IMG_LARGE, BULLET_BURST, false, 5);
                 vihu[i].cooldown[0] = 600;
             }
@@ -179,9 +184,9 @@ void Enemy20Curtain(int i) {
     const float waves = CURRENT_STAGE > 3 ? 6 : 3;
     for (float r = 1; r <= waves; ++r) {
         for (int s = 0; s <= 1; ++s) {
-            const float sigma = s == 0 ? 1.f : -1.f;
+            const float sigma = s == 0 ? 1.0 : -1.0;
             for (int wing = 0; wing <= 1; ++wing) {  // left wing, then right
-                const float mirror = wing == 0 ? 1.f : -1.f;
+                const float mirror = wing == 0 ? 1.0 : -1.0;
                 for (const WingGun& g : kWingGuns) {
                     const int mx = (s == 0 ? g.outerX : g.innerX) * ftoi(mirror);
                     const float speed = g.speed + mirror * sigma - r / 3;
@@ -202,12 +207,12 @@ void Enemy20Fans(int i) {
     for (int s = 0; s <= 1; ++s) {
         for (int g = 0; g < 4; ++g) {
             const int mx = kInward[g] * s + kWingGuns[g].outerX;
-            FireFromMuzzle(i, mx, kWingGuns[g].localY, 8.f - s, kLeftAngles[g], BULLET_IMG_LARGE_SPIN,
+            FireFromMuzzle(i, mx, kWingGuns[g].localY, 8.0 - s, kLeftAngles[g], BULLET_IMG_LARGE_SPIN,
                            BULLET_STRAIGHT, true, kLeftDelays[g]);
         }
         for (int g = 0; g < 4; ++g) {
             const int mx = -kWingGuns[g].outerX - kInward[g] * s;
-            FireFromMuzzle(i, mx, kWingGuns[g].localY, 7.f + s, kRightAngles[g], BULLET_IMG_LARGE_SPIN,
+            FireFromMuzzle(i, mx, kWingGuns[g].localY, 7.0 + s, kRightAngles[g], BULLET_IMG_LARGE_SPIN,
                            BULLET_STRAIGHT, true, 1);
         }
     }
@@ -221,7 +226,7 @@ void enemy_pattern_20(int i) {  // ENEMY20
         PlayWreck(i, kWreck20);
         return;
     }
-    const float y = vihu[i].y;
+    const float y = vihu[i].sprite.GetPosition().y;
 
     if (y > 40 && y < 100 && vihu[i].cooldown[0] < 0) {
         Enemy20Curtain(i);

@@ -45,7 +45,7 @@ const WreckStyle kSinking26 = [] {
     w.advanceTimer = true;
     w.tint = WreckTint::Redden;
     w.reddenRate = 2;
-    w.shrink = 0.005f;
+    w.shrink = 0.005;
     w.finalBlow = false;
     return w;
 }();
@@ -56,7 +56,7 @@ void enemy_pattern_22(int i) {  // ENEMY22
     vihu[i].sprite.Move(0, Stage.scrollSpeed);
     const int t = ftoi(vihu[i].timer);
     if (t % 25 == 0 && !vihu[i].dying) vihu[i].varB += 1;
-    const float y = vihu[i].y;
+    const float y = vihu[i].sprite.GetPosition().y;  // where the body stands after this step's move
 
     // Six rings of start points, all flying at the ship, the outer rings later; thrown once, even by a wreck.
     if (y > 150 && vihu[i].varC == 0) {
@@ -139,7 +139,7 @@ const SalvoPart kSalvo[] = {
 void Enemy24Salvo(int i, int side) {
     for (const SalvoPart& p : kSalvo) {
         for (float k = 0; k < static_cast<float>(p.count); ++k) {
-            const float speed = p.speed + p.wave * std::sin(p.waveStep * k / DEG);
+            const double speed = p.speed + p.wave * std::sin(p.waveStep * k / DEG);
             FireFromMuzzle(i, p.leftX * side, p.localY, speed, p.angleStep * k + p.angleBase, p.image,
                            BULLET_SINGLE, true, p.delayStep * k + p.delayBase);
         }
@@ -152,17 +152,17 @@ void enemy_pattern_24(int i) {  // ENEMY24
     const int mode = vihu[i].moveMode;
     if (mode == 1 || mode == 2) {
         enemy& e = vihu[i];
-        const float sigma = mode == 1 ? 1.f : -1.f;
+        const float sigma = mode == 1 ? 1.0 : -1.0;
         if (e.timer < 5) e.varC = 10;
         // Slides in sideways, settles into a slow sway while bobbing, and climbs away late.
-        e.sprite.Move(sigma * (0.5f * e.varC + 0.25f * std::sin(e.timer / 50) * (10 - e.varC)),
-                      0.5f * std::cos(e.timer / 30) - e.varB);
-        e.varC = std::max(e.varC - 0.05f, 0.f);
+        e.sprite.Move(sigma * (0.5 * e.varC + 0.25 * std::sin(double(e.timer / 50)) * (10 - e.varC)),
+                      0.5 * std::cos(double(e.timer / 30)) - e.varB);
+        e.varC = std::max(e.varC - 0.05, 0.0);
         if (e.timer > 1200) e.varB += 1;
         if (e.timer > 1600) e.alive = 0;  // gone without a kill
     }
 
-    const float y = vihu[i].y;
+    const float y = vihu[i].sprite.GetPosition().y;
     if (y > 25 && y < 460 && !vihu[i].dying) {
         const int t = ftoi(vihu[i].timer);
         if (t % 100 == 0) Enemy24Salvo(i, 1);
@@ -171,7 +171,7 @@ void enemy_pattern_24(int i) {  // ENEMY24
         // Needle bursts from the nose every second step, faster as the cooldown runs below 0.
         if (vihu[i].cooldown[1] < 0 && t % 2 == 0) {
             for (float k = 0; k <= 5; ++k) {
-                const float speed = 10 - 0.5f * vihu[i].cooldown[1];
+                const double speed = 10 - 0.5 * vihu[i].cooldown[1];
                 FireFromMuzzle(i, 0, -90, speed, 3 * k - 6, BULLET_IMG_MEDIUM_A, BULLET_SINGLE, true, 0);
             }
         }
@@ -185,15 +185,15 @@ void enemy_pattern_25(int i) {  // ENEMY25
     {
         enemy& e = vihu[i];
         e.varC = 1;
-        const Vec2f ship = Player.sprite.GetPosition();
-        e.varD = ship.x - e.x;
-        e.varA = ship.y - e.y;
+        const Vec2f ship = Player.sprite.GetPosition(), p = e.sprite.GetPosition();
+        e.varD = ship.x - p.x;
+        e.varA = ship.y - p.y;
         // The whole tank turns toward the ship.
         e.angle = TurnBySide(e.angle, e.varD, e.varA, e.varC);
         e.sprite.Move(0, Stage.scrollSpeed);
     }
 
-    const float y = vihu[i].y;
+    const float y = vihu[i].sprite.GetPosition().y;
     if (!vihu[i].dying && ftoi(vihu[i].timer) % 30 == 0 && y >= -30 && y < 500) {
         if (vihu[i].moveMode == 1) {  // five lines of ten, 20 degrees apart
             for (float r = 0; r <= 4; ++r)
@@ -246,7 +246,7 @@ void enemy_pattern_26(int i) {  // ENEMY26
     if (vihu[i].dying) {
         PlayWreck(i, kSinking26);  // advances the clock first; the sway below reads the new value
         enemy& e = vihu[i];
-        e.sprite.Move(0.2f * std::sin(e.timer / 20), e.speed);
+        e.sprite.Move(0.2 * std::sin(double(e.timer / 20)), e.speed);
         return;
     }
 
@@ -254,9 +254,9 @@ void enemy_pattern_26(int i) {  // ENEMY26
     const float y0 = e.y;
     // Comes in at three times its speed, brakes over the upper screen, speeds up again below 400.
     if (y0 < -10) e.varB = 3;
-    if (y0 > 0 && y0 < 400) e.varB -= 0.08f;
-    if (y0 > 400) e.varB += 0.1f;
-    e.varB = std::clamp(e.varB, 1.f, 3.f);
+    if (y0 > 0 && y0 < 400) e.varB -= 0.08;
+    if (y0 > 400) e.varB += 0.1;
+    e.varB = std::clamp<double>(e.varB, 1.0, 3.0);
     e.sprite.Move(0, e.varB * e.speed);
     if (y0 <= 0) e.cooldown[2] = 60;
 

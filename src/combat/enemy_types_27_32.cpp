@@ -33,14 +33,14 @@ void ShootFromOffset(int i, float dx, float dy, float speed, float angle, int im
 // The fortress's ground path: ride the ground, drift along the heading with it, or drift and brake.
 void GroundPath(enemy& e) {
     const float scroll = Stage.scrollSpeed;
-    const float dx = std::sin(e.angle / DEG) * e.speed;
-    const float dy = std::cos(e.angle / DEG) * e.speed + scroll;
+    const double dx = std::sin(e.angle / DEG) * e.speed;
+    const double dy = std::cos(e.angle / DEG) * e.speed + scroll;
     switch (e.moveMode) {
         case 0: e.sprite.Move(0, scroll); break;
         case 1: e.sprite.Move(dx, dy); break;
         case 2:
             e.sprite.Move(dx, dy);
-            e.speed -= 0.05f;
+            e.speed -= 0.05;
             if (e.speed < 0) e.speed = 0;
             break;
         default: break;
@@ -79,7 +79,7 @@ const WreckStyle kWreck30 = [] {
     w.soundReload = 4;
     w.tint = WreckTint::Redden;
     w.reddenRate = 2;
-    w.shrink = 0.002f;
+    w.shrink = 0.002;
     w.whitescreen = 10;
     w.shake = 10;
     w.largeBlasts = 21;
@@ -134,11 +134,11 @@ void enemy_pattern_27(int i) {  // ENEMY27
             static const Rain kRain[] = {{-12, 0, 3}, {12, 0, 9}, {-25, 23, 18}, {0, 23, 18}, {25, 23, 9}};
             static const Rain kTail[] = {{-12, 90, 9}, {12, 90, 3}};
             for (int j = 0; j <= 7; ++j) {
-                const float speed = 12 - 0.5f * j, delay = 2.f * j + 10;
+                const double speed = 12 - 0.5 * j, delay = 2.0 * j + 10;
                 for (int r = 0; r <= 1; ++r) {
                     for (const Rain& g : kRain) {
                         float offset = Random(-g.spread, g.spread);
-                        ShootFromOffset(i, g.dx, g.dy + 46.f * r, speed, offset, BULLET_IMG_MEDIUM_SPIN,
+                        ShootFromOffset(i, g.dx, g.dy + 46.0 * r, speed, offset, BULLET_IMG_MEDIUM_SPIN,
                                         BULLET_STRAIGHT, true, delay);
                     }
                 }
@@ -155,7 +155,7 @@ void enemy_pattern_27(int i) {  // ENEMY27
 }
 
 void enemy_pattern_32(int i) {  // ENEMY32
-    TrackTurret(i, 0.5f);
+    TrackTurret(i, 0.5);
 
     // Slows to a crawl once on screen, then rides back in with the ground.
     {
@@ -167,9 +167,9 @@ void enemy_pattern_32(int i) {  // ENEMY32
             if (Pos(i).y <= 80)
                 e.varA = 2;
             else
-                e.varA *= 0.97f;
+                e.varA *= 0.97;
         } else {
-            e.varA += 0.05f;
+            e.varA += 0.05;
         }
         if (e.varA > scroll) e.varA = scroll;
         e.sprite.Move(0, e.varA);
@@ -185,7 +185,7 @@ void enemy_pattern_32(int i) {  // ENEMY32
         if (c > 0 && c < 30) mode = LASER_WARNING;
         if (c <= 0) mode = LASER_FIRING;
         if (mode >= 0)
-            fLaser(i, vihu[i].GPp(0, 38, GP_X), vihu[i].GPp(0, 38, GP_Y), vihu[i].turret.GetRotation(), 0.6f, mode);
+            fLaser(i, vihu[i].GPp(0, 38, GP_X), vihu[i].GPp(0, 38, GP_Y), vihu[i].turret.GetRotation(), 0.6, mode);
         if (c < -30) vihu[i].cooldown[1] = 120;
 
         // Two rotating four-gun sprays that alternate every four steps.
@@ -225,9 +225,9 @@ void PrototypeFighter(int i, const PrototypeValues& v) {
     {
         enemy& e = vihu[i];
         const float T = e.timer;
-        const int tx = ftoi(400 + 250 * v.side * std::sin(T / 30));
+        const int tx = ftoi(400 + 250 * v.side * std::sin(double(T / 30)));
         if (T < 620) {
-            const int ty = ftoi(100 + 80 * v.side * std::cos(T / 16));
+            const int ty = ftoi(100 + 80 * v.side * std::cos(double(T / 16)));
             e.MoveTo(tx, ty, 35);
         } else {
             e.MoveTo(tx, -100, 75);
@@ -254,7 +254,7 @@ void PrototypeFighter(int i, const PrototypeValues& v) {
     if (t % 7 == 0 && (inBand || v.scissorAlways)) {
         const Vec2f p = Pos(i);
         const float A = GetAngle_P(ftoi(p.x), ftoi(p.y));
-        const float swing = 60 * std::sin(vihu[i].timer / 20);
+        const double swing = 60 * std::sin(double(vihu[i].timer / 20));
         FireFromMuzzle(i, 0, 10, 9, A + swing, BULLET_IMG_MEDIUM_B, BULLET_SINGLE, false, 1);
         FireFromMuzzle(i, 0, 10, 9, A - swing, BULLET_IMG_MEDIUM_B, BULLET_SINGLE, false, 1);
     }
@@ -271,13 +271,13 @@ void PrototypeFighter(int i, const PrototypeValues& v) {
     if (vihu[i].deathTimer == 0) {
         // The last blow: a five-armed spiral of explosions running outward.
         PlayerDeathSFX.Play();
-        static const float kArms[] = {1.256f, 2.512f, 3.768f, 5.024f, 6.28f};
+        static const double kArms[] = {1.256, 2.512, 3.768, 5.024, 6.28};
         const Vec2f p = Pos(i);
         for (int k = 0; k <= 19; ++k) {
             const float kf = static_cast<float>(k);
             for (float arm : kArms) {
-                const int ex = ftoi(p.x + 100 * kf * std::sin(kf / 7 + arm));
-                const int ey = ftoi(p.y + 100 * kf * std::cos(kf / 7 + arm));
+                const int ex = ftoi(p.x + 100 * kf * std::sin(double(kf / 7 + arm)));
+                const int ey = ftoi(p.y + 100 * kf * std::cos(double(kf / 7 + arm)));
                 CreateEmitter(ex, ey, 2, 0, PARTICLE_BASE_EXPLOSION, EMIT_BURST, 10, 2 * k, 64, 64, 0);
             }
         }
@@ -297,9 +297,9 @@ void enemy_pattern_30(int i) {  // ENEMY30
             if (Pos(i).y <= 0)
                 e.varA = 2;
             else
-                e.varA *= 0.98f;
+                e.varA *= 0.98;
         } else {
-            e.varA -= 0.02f;
+            e.varA -= 0.02;
         }
         e.sprite.Move(0, e.varA);
         if (e.timer > 1600) e.alive = 0;
@@ -322,8 +322,8 @@ void enemy_pattern_30(int i) {  // ENEMY30
                 const float phase = vihu[i].varD;
                 for (int j = 0; j <= 14; ++j) {
                     for (int k = 0; k <= 4; ++k) {
-                        const float speed = 4 + 0.8f * k, delay = 2.f * j + 5 + k;
-                        const float turn = 5.f * k + 27.f * j;
+                        const double speed = 4 + 0.8 * k, delay = 2.0 * j + 5 + k;
+                        const double turn = 5.0 * k + 27.0 * j;
                         FireFromMuzzle(i, -51, 0, speed, turn + phase, BULLET_IMG_LARGE, BULLET_SINGLE, false,
                                         delay);
                         FireFromMuzzle(i, 51, 0, speed, -turn + phase + 45, BULLET_IMG_LARGE, BULLET_SINGLE,
@@ -344,7 +344,7 @@ void enemy_pattern_30(int i) {  // ENEMY30
                 static const Gun kGuns[] = {
                     {0, 15, 5, 0}, {-51, 0, 4, 0}, {51, 0, 4, 0}, {-51, 0, 4, 60}, {51, 0, 4, -60},
                 };
-                const float v = (20 - vihu[i].cooldown[2]) * 0.5f;
+                const double v = (20 - vihu[i].cooldown[2]) * 0.5;
                 for (const Gun& g : kGuns) {
                     const Vec2f p = Pos(i);
                     const float A = GetAngle_P(ftoi(p.x), ftoi(p.y));
@@ -363,13 +363,13 @@ void enemy_pattern_31(int i) {  // ENEMY31
     const float T = vihu[i].timer;
     if (T == 20) {  // phases in at its spawn point
         const float sx = vihu[i].varB, sy = vihu[i].varC;
-        CreateParticle(ftoi(sx), ftoi(sy), 0, 0, 24, PARTICLE_PHASE_IN, 1.0f);
+        CreateParticle(ftoi(sx), ftoi(sy), 0, 0, 24, PARTICLE_PHASE_IN, 1.0);
         TeleSFX.Play();
         vihu[i].sprite.SetPosition(sx, sy);
     }
     if (T == 180) {  // and out again
         const Vec2f p = Pos(i);
-        CreateParticle(ftoi(p.x), ftoi(p.y), 0, 0, 24, PARTICLE_PHASE_IN, 1.0f);
+        CreateParticle(ftoi(p.x), ftoi(p.y), 0, 0, 24, PARTICLE_PHASE_IN, 1.0);
         vihu[i].alive = 0;
     }
 

@@ -32,7 +32,7 @@ float AngleToShip(int i) {
 void ParticleAtMuzzle(int i, int a_, int b_, int angle, int life, int type) {
     int mx = ftoi(vihu[i].GP(a_, b_, GP_X));
     int my = ftoi(vihu[i].GP(a_, b_, GP_Y));
-    CreateParticle(mx, my, 0, angle, life, type, 1.0f);
+    CreateParticle(mx, my, 0, angle, life, type, 1.0);
 }
 
 void MoveAlong(enemy& e, float heading, float v) {
@@ -53,12 +53,12 @@ void BlastHere(int i) {
 void Puff(int i) {
     const Vec2f p = Pos(i);
     float angle = Random(0, 360);
-    CreateParticle(ftoi(p.x), ftoi(p.y), 0, ftoi(angle), 8, PARTICLE_EXPLOSION_HALF, 1.0f);
+    CreateParticle(ftoi(p.x), ftoi(p.y), 0, ftoi(angle), 8, PARTICLE_EXPLOSION_HALF, 1.0);
 }
 
 void Flash(int i) {
     const Vec2f p = Pos(i);
-    CreateParticle(ftoi(p.x), ftoi(p.y), 0, 0, 10, PARTICLE_FLASH, 1.0f);
+    CreateParticle(ftoi(p.x), ftoi(p.y), 0, 0, 10, PARTICLE_FLASH, 1.0);
 }
 
 // Passive ground objects only ride the scrolling ground.
@@ -88,7 +88,7 @@ void enemy_pattern_97(int i) {  // ENEMY_BH_BOMB
 
 void enemy_pattern_98(int i) {  // ENEMY_MISSILE
     if (vihu[i].moveMode == 0) {  // homing
-        vihu[i].speed += 0.2f;
+        vihu[i].speed += 0.2;
         float exhaust = Random(0, 360);
         ParticleAtMuzzle(i, 0, -20, ftoi(exhaust), 1, PARTICLE_LIGHT);
         enemy& e = vihu[i];
@@ -98,17 +98,17 @@ void enemy_pattern_98(int i) {  // ENEMY_MISSILE
             const Vec2f s = Ship();
             e.varD = s.x - p.x;
             e.varA = s.y - p.y;
-            const float vx = std::sin(e.angle / DEG) * e.speed, vy = std::cos(e.angle / DEG) * e.speed;
+            const double vx = std::sin(e.angle / DEG) * e.speed, vy = std::cos(e.angle / DEG) * e.speed;
             if (vy * e.varD - vx * e.varA <= 0)
-                e.angle -= 2.5f;
+                e.angle -= 2.5;
             else
-                e.angle += 2.5f;
+                e.angle += 2.5;
         }
     }
     MoveAlong(vihu[i], vihu[i].angle, vihu[i].speed);
 
     const float y = Pos(i).y;
-    if (vihu[i].cooldown[1] < 0 && y > 0 && y < 600 && xRANK > 0.5f) {  // mines at high rank
+    if (vihu[i].cooldown[1] < 0 && y > 0 && y < 600 && xRANK > 0.5) {  // mines at high rank
         FireFromMuzzle(i, 0, 0, 0, 0, BULLET_IMG_SMALL, BULLET_SHORT, false, 5);
         vihu[i].cooldown[1] = 10 - 8 * xRANK;
     }
@@ -166,7 +166,7 @@ void enemy_pattern_100(int i) { RideGround(i); }  // ENEMY_BUILDING
 
 void enemy_pattern_101(int i) {  // ENEMY_BARREL
     RideGround(i);
-    vihu[i].killScore = vihu[i].bombHit == 1 ? 1500.f : 100.f;  // a bombed barrel pays more
+    vihu[i].killScore = vihu[i].bombHit == 1 ? 1500.0 : 100.0;  // a bombed barrel pays more
 }
 
 void enemy_pattern_197(int i) {  // ENEMY_BOSS5_ADD2
@@ -190,7 +190,7 @@ void enemy_pattern_197(int i) {  // ENEMY_BOSS5_ADD2
     const float y = Pos(i).y;
     if (vihu[i].cooldown[1] < 0 && y < 680 && !boss5addsAway) {  // a braking ring of twenty
         for (int k = 0; k <= 19; ++k)
-            FireFromMuzzle(i, 0, 0, 3.4f, 18.f * k, BULLET_IMG_LARGE, BULLET_BRAKE_AIM, true, 10);
+            FireFromMuzzle(i, 0, 0, 3.4, 18.0 * k, BULLET_IMG_LARGE, BULLET_BRAKE_AIM, true, 10);
         vihu[i].cooldown[1] = 60 - 20 * xRANK;
     }
 
@@ -211,7 +211,7 @@ void enemy_pattern_197(int i) {  // ENEMY_BOSS5_ADD2
         };
         for (int b_ = 0; b_ <= 1; ++b_) {
             const float bf = static_cast<float>(b_);
-            const float p = 9.64f * bf, q = 0.1652f * bf, u = 2 * (1 - bf);
+            const double p = 9.64 * bf, q = 0.1652 * bf, u = 2 * (1 - bf);
             for (const Stream& s : kStreams) {
                 const float speed = 12 + s.speedSign * u + q;
                 const float angle = s.turn * 90 * bf + s.base + s.phase * p;
@@ -222,7 +222,7 @@ void enemy_pattern_197(int i) {  // ENEMY_BOSS5_ADD2
     }
 
     enemy& e = vihu[i];
-    if (boss5addsAway && e.speed < 12) e.speed += 0.2f;
+    if (boss5addsAway && e.speed < 12) e.speed += 0.2;
     MoveAlong(e, e.angle, e.speed);
 }
 
@@ -254,7 +254,7 @@ void enemy_pattern_198(int i) {  // ENEMY_BOSS5_ADD
         int mode = -1;
         if (T > 60 && T <= 110) mode = LASER_WARNING;
         if (T > 110 && T < 170) mode = LASER_FIRING;
-        if (mode >= 0) fLaser(i, vihu[i].GP(0, 0, GP_X), vihu[i].GP(0, 0, GP_Y), 180, 0.2f, mode);
+        if (mode >= 0) fLaser(i, vihu[i].GP(0, 0, GP_X), vihu[i].GP(0, 0, GP_Y), 180, 0.2, mode);
     }
     if (T == 220) {  // darts upward
         vihu[i].varC = 180;
@@ -267,10 +267,10 @@ void enemy_pattern_198(int i) {  // ENEMY_BOSS5_ADD
         vihu[i].cooldown[3] = 24;
     }
     if (stay >= 80 && stay < 470 && t % 42 == 0 && !boss5addsAway) {
-        FireFromMuzzle(i, 0, 0, 9.5f, 0, BULLET_IMG_SMALL, BULLET_SINGLE, true, 20);
+        FireFromMuzzle(i, 0, 0, 9.5, 0, BULLET_IMG_SMALL, BULLET_SINGLE, true, 20);
         FireFromMuzzle(i, 0, 0, 10, 1, BULLET_IMG_SMALL, BULLET_SINGLE, true, 20);
         FireFromMuzzle(i, 0, 0, 10, -1, BULLET_IMG_SMALL, BULLET_SINGLE, true, 20);
-        FireFromMuzzle(i, 0, 0, 10.5f, 0, BULLET_IMG_SMALL, BULLET_SINGLE, true, 20);
+        FireFromMuzzle(i, 0, 0, 10.5, 0, BULLET_IMG_SMALL, BULLET_SINGLE, true, 20);
         if (vihu[i].cooldown[3] < 0) {
             vihu[i].cooldown[3] = 50;
             const Vec2f p = Pos(i);
@@ -282,20 +282,20 @@ void enemy_pattern_198(int i) {  // ENEMY_BOSS5_ADD
         enemy& e = vihu[i];
         if (Pos(i).y < e.varB || e.varA > 20) e.varA += 1;
         if (e.varA > 0) {
-            if (e.varA <= 45) e.speed *= 0.93f;
+            if (e.varA <= 45) e.speed *= 0.93;
             if (e.speed < 0) e.speed = 0;
             if (e.speed > 10) e.speed = 10;
         }
         if (boss5addsAway) e.varA = 505;
         if (e.varA > 500 || boss5addsAway) {  // dives down and off the playfield
-            e.speed += 0.1f;
+            e.speed += 0.1;
             e.varC = 0;
         }
     }
 
     if (vihu[i].varA == 490 && !boss5addsAway) {
         for (int k = 0; k <= 4; ++k) {
-            const float o = 2.f * k;
+            const double o = 2.0 * k;
             FireFromMuzzle(i, 0, 0, 6, o - 8, BULLET_IMG_LARGE, BULLET_EASE_IN, true, 20);
             FireFromMuzzle(i, 0, 0, 6, o + 82, BULLET_IMG_LARGE, BULLET_EASE_IN, true, 20);
             FireFromMuzzle(i, 0, 0, 6, o - 98, BULLET_IMG_LARGE, BULLET_EASE_IN, true, 20);
@@ -305,9 +305,9 @@ void enemy_pattern_198(int i) {  // ENEMY_BOSS5_ADD
     }
 
     enemy& e = vihu[i];
-    const float side = e.moveMode == 1 ? 1.f : -1.f;
-    e.sprite.Move(std::sin(e.varC / DEG) * e.speed + side * std::sin(e.varA / 30),
-                  std::cos(e.varC / DEG) * e.speed + side * 0.3f * std::sin(e.varA / 20));
+    const float side = e.moveMode == 1 ? 1.0 : -1.0;
+    e.sprite.Move(std::sin(e.varC / DEG) * e.speed + side * std::sin(double(e.varA / 30)),
+                  std::cos(e.varC / DEG) * e.speed + side * 0.3 * std::sin(double(e.varA / 20)));
 }
 
 void enemy_pattern_199(int i) {  // ENEMY_ORB
@@ -329,7 +329,7 @@ void enemy_pattern_199(int i) {  // ENEMY_ORB
         enemy& e = vihu[i];
         e.upCounter = AngleToShip(i);
         const float d = DistanceToShip(i);
-        const float w = (d + 40 * std::sin(T / 70 + e.varA)) / e.downCounter;
+        const double w = (d + 40 * std::sin(double(T / 70 + e.varA))) / e.downCounter;
         e.sprite.Move(w * std::sin(e.upCounter / DEG), w * std::cos(e.upCounter / DEG));
     }
 

@@ -223,7 +223,7 @@ bool UnderCover(float X, float Y) {
         if (!s.alive) continue;
         const Vec2f p = s.sprite.GetPosition();
         const Vec2f size = s.sprite.GetSize();
-        if (p.x - 0.5f * size.x < X && X < p.x + 0.5f * size.x && p.y - 0.5f * size.y < Y && Y < p.y + 0.5f * size.y)
+        if (p.x - 0.5 * size.x < X && X < p.x + 0.5 * size.x && p.y - 0.5 * size.y < Y && Y < p.y + 0.5 * size.y)
             return true;
     }
     return false;
@@ -278,16 +278,16 @@ void ShotHits(int slot, float X, float Y) {
         if (r % 3 == 0) {
             float sparkAngle = Random(0, 360);
             float sparkSpeed = Random(2, 22);
-            CreateParticle(ftoi(p.x), ftoi(p.y), ftoi(sparkSpeed), ftoi(sparkAngle), 20, PARTICLE_SPARK, 1.0f);
+            CreateParticle(ftoi(p.x), ftoi(p.y), ftoi(sparkSpeed), ftoi(sparkAngle), 20, PARTICLE_SPARK, 1.0);
         }
-        if (s.kind != SHOT_FLAME) CreateParticle(ftoi(p.x), ftoi(p.y), 5, ftoi(s.angle), 7, PARTICLE_HIT, 1.0f);
+        if (s.kind != SHOT_FLAME) CreateParticle(ftoi(p.x), ftoi(p.y), 5, ftoi(s.angle), 7, PARTICLE_HIT, 1.0);
         vihu[slot].hp -= s.damage;
         vihu[slot].hitFlash = 7;
         if (hitsoundreload1 < 0) {
             shothit1SFX.Play();
             hitsoundreload1 = 3;
         }
-        if (s.kind == SHOT_FLAME) vihu[slot].hp -= 0.5f;
+        if (s.kind == SHOT_FLAME) vihu[slot].hp -= 0.5;
         s.alive = 0;
     }
 }
@@ -323,9 +323,9 @@ void Finish(int slot) {
 
     for (float& cd : e.cooldown) cd -= 1;
     if (e.alive == 1) {
-        if (e.upCounter > 2047483648.f) e.upCounter = 0;
+        if (e.upCounter > 2047483648.0) e.upCounter = 0;
         e.upCounter += 1;
-        if (e.varD > 2047483648.f) e.varD = 0;
+        if (e.varD > 2047483648.0) e.varD = 0;
         e.downCounter -= 1;
         e.timer += 1;
     }

@@ -7,7 +7,8 @@
 namespace {
 
 // Every puff of an explosion: small explosions of 10 frames, spread 64 x 64, no extra particles.
-void Puff(float x, float y, int life, int interval, int mode, int delay) {
+// Takes the point as worked out in double: it is truncated as it stands.
+void Puff(double x, double y, int life, int interval, int mode, int delay) {
     CreateEmitter(ftoi(x), ftoi(y), life, interval, PARTICLE_SMALL_EXPLOSION, mode, 10, delay, 64, 64, 0);
 }
 
@@ -17,12 +18,12 @@ void Spiral(float x, float y) {
     if (r < 50) {
         for (int k = 0; k <= 22; ++k) {
             float th = b + float(k) / 15;
-            Puff(x - float(15 * k) * std::cos(th), y - float(15 * k) * std::sin(th), 1, 1, EMIT_SINGLE, k);
+            Puff(x - float(15 * k) * std::cos(double(th)), y - float(15 * k) * std::sin(double(th)), 1, 1, EMIT_SINGLE, k);
         }
     } else {
         for (int k = 0; k <= 25; ++k) {
             float th = b - float(k) / 15;
-            Puff(x + float(15 * k) * std::cos(th), y + float(15 * k) * std::sin(th), 1, 1, EMIT_SINGLE, k);
+            Puff(x + float(15 * k) * std::cos(double(th)), y + float(15 * k) * std::sin(double(th)), 1, 1, EMIT_SINGLE, k);
         }
     }
 }
@@ -43,11 +44,11 @@ void ScatterSpiral(float x, float y) {
     float r = Random(0, 100);
     float b = Random(0, 360);  // used directly as radians
     for (int k = 0; k <= 22; ++k) {
-        float th = b + float(k) / 2.5f;
+        double th = b + float(k) / 2.5;
         if (r < 50)
-            Puff(x + float(8 * k) * std::cos(th), y + float(8 * k) * std::sin(th), 1, 1, EMIT_SCATTER, k);
+            Puff(x + float(8 * k) * std::cos(double(th)), y + float(8 * k) * std::sin(double(th)), 1, 1, EMIT_SCATTER, k);
         else
-            Puff(x + float(8 * k) * std::sin(th), y + float(8 * k) * std::cos(th), 1, 1, EMIT_SCATTER, k);
+            Puff(x + float(8 * k) * std::sin(double(th)), y + float(8 * k) * std::cos(double(th)), 1, 1, EMIT_SCATTER, k);
     }
 }
 
@@ -55,7 +56,7 @@ void Burst(float x, float y) {
     for (int k = 0; k < 11; ++k) {
         float angle = Random(0, 360);
         float speed = Random(8, 12);
-        CreateParticle(ftoi(x), ftoi(y), ftoi(speed), ftoi(angle), 20, PARTICLE_SMALL_EXPLOSION, 1.0f);
+        CreateParticle(ftoi(x), ftoi(y), ftoi(speed), ftoi(angle), 20, PARTICLE_SMALL_EXPLOSION, 1.0);
     }
 }
 

@@ -23,7 +23,7 @@ inline constexpr int SMOLDER_TANK_TRACKS = 14;
 struct BombableClass {
     std::uint8_t destructible = 0;  // 0: the bomb's fire does nothing to it
     Sprite sprite;                  // its position is the structure's position
-    float x = 0.f;
+    float x = 0.0;
     int alive = 0;
     int type = 0;
     int burning = 0;
@@ -34,9 +34,9 @@ struct BombableClass {
 
 struct SmolderClass {
     Sprite sprite;  // stands at x - ViewOffSetX: decals are drawn with the unshifted background
-    float x = 0.f;  // ground x
+    float x = 0.0;  // ground x
     int alive = 0;
-    float age = 0.f;
+    float age = 0.0;
     int type = 0;
 };
 

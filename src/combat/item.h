@@ -12,15 +12,15 @@ inline constexpr int ITEM_GROUND_MEDAL = 11;
 struct ItemClass {
     Sprite sprite;  // its position is the item's position
     int type = 0;
-    float vy = 0.f;
-    float vx = 0.f;
-    float radius = 0.f;  // pick-up radius
+    float vy = 0.0;
+    float vx = 0.0;
+    float radius = 0.0;  // pick-up radius
     int frameW = 0, frameH = 0;
     int frame = 0;
     int value = 0;  // medal level 0..9, 10 for a fragment, 1000 for the extra life
     int layer = 0;  // 0: drawn under the enemies; 1: drawn after the player's shots
     bool alive = false;
-    float gravity = 0.f;
+    float gravity = 0.0;
 
     // One animation step among cells first..last of the top row.
     void Animate(int first, int last);

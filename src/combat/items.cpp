@@ -42,7 +42,7 @@ const ItemLook* FindLook(int type) {
 void CreateItem(int x, int y, int type) {
     ItemClass& it = Item[PoolTake(aITEM, ITEM_LIMIT)];
     it.layer = 0;
-    it.radius = 30.0f;
+    it.radius = 30.0;
     it.vx = 0;
     if (const ItemLook* look = FindLook(type)) {
         it.sprite.SetImage(*look->image);
@@ -59,7 +59,7 @@ void CreateItem(int x, int y, int type) {
     it.sprite.SetPosition(float(x), float(y));
     it.type = type;
     it.frame = 1;
-    it.vy = -4.0f;
+    it.vy = -4.0;
     it.gravity = static_cast<float>(xRANK / 10 + 0.1);
 }
 

@@ -18,18 +18,18 @@ inline constexpr int LASER_FIRING = 1;
 
 struct LaserClass {
     Sprite sprite[11];  // [0..9] beam segments, [10] the glow at the origin
-    float x = 0.f, y = 0.f;
-    float angle = 0.f;
-    float width = 0.f;
-    float life = 0.f;
-    float ramp = 0.f;  // opening 0..10; restarts when the mode changes
+    float x = 0.0, y = 0.0;
+    float angle = 0.0;
+    float width = 0.0;
+    float life = 0.0;
+    float ramp = 0.0;  // opening 0..10; restarts when the mode changes
     int mode = LASER_WARNING;
     int alive = 0;
 };
 
 struct cBOMB {
     int life = 0;  // frames of blast left; 0 = no bomb
-    float damage = 0.f;
+    float damage = 0.0;
     int type = 0;
     int x = 0, y = 0;
     int left = 0, top = 0, right = 0, bottom = 0;  // blast box, edges included

@@ -35,7 +35,7 @@ void fLaser(int n, float x, float y, float angle, float width, int mode) {
     l.y = y;
     l.angle = angle;
     l.alive = 1;
-    l.life = 10.0f;
+    l.life = 10.0;
     if (mode != l.mode) l.ramp = 0;
     l.mode = mode;
     l.width = width;

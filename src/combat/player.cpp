@@ -92,7 +92,7 @@ void update_player_bullets() {
                 s.alive = 0;
                 continue;
             }
-            float scale = 1.5f - 0.2f * float(s.age);
+            double scale = 1.5 - 0.2 * float(s.age);
             s.sprite.SetScale(scale, scale);
             int alpha = s.age <= 3 ? 255 : 255 - 70 * (s.age - 3);
             s.sprite.SetColor(Color(255, 255, 255, alpha));

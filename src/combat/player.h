@@ -19,23 +19,23 @@ inline constexpr int SHOT_IMG_BULLET1 = 1, SHOT_IMG_BULLET2 = 2, SHOT_IMG_OPTION
 
 struct fbullet {
     Sprite sprite;          // position = the shot's position, rotation = its heading
-    float speed = 0.f;      // px/frame along the heading
+    float speed = 0.0;      // px/frame along the heading
     int alive = 0;          // 1 while flying
-    float vx = 0.f, vy = 0.f;
-    float angle = 0.f;      // degrees, 180 = straight up
+    float vx = 0.0, vy = 0.0;
+    float angle = 0.0;      // degrees, 180 = straight up
     int age = 0;            // frames since firing
     int frameW = 0, frameH = 0;
     int frame = 0;
     int frameCount = 0;     // 0 for every shot picture: the first cell always shows
     int kind = 0;
-    float damage = 0.f;     // hit points taken per hit
+    float damage = 0.0;     // hit points taken per hit
 
     bool Animate(int first, int last, int row);
 };
 
 struct PlayerClass {
     Sprite sprite;          // position = the ship's centre
-    float speed = 0.f;
+    float speed = 0.0;
     int shipType = SHIP_GAIA;
     int row = 0;
     int frameW = 0, frameH = 0;
@@ -47,8 +47,8 @@ struct PlayerClass {
     int invulnTimer = 0;    // can be killed only while below 0
     int deathPending = 0;
     int entryRise = 0;
-    float targetX = 0.f, targetY = 0.f;  // lock-on target
-    float targetDist = 0.f;
+    float targetX = 0.0, targetY = 0.0;  // lock-on target
+    float targetDist = 0.0;
     int shieldTimer = 0, shieldFrame = 0;
     int bombType = BOMBTYPE_FOCUS;
 

@@ -7,4 +7,4 @@ int GetBonus(int n);
 int GetMedalBonus(int n);
 // Point-blank multiplier between a target and the ship: 10 under 50 px, one less per further 50 px, 1 from
 // 450 px on. The fifth argument is unused.
-int GetMultiplier(float x1, float y1, float x2, float y2, float unused = 0.f);
+int GetMultiplier(float x1, float y1, float x2, float y2, float unused = 0.0);

@@ -31,10 +31,18 @@ inline int ftoi(float f) {
     if (f <= -2147483904.0f) return INT_MIN;
     return static_cast<int>(f);
 }
+// The same for a value worked out in double: truncated as it stands, not rounded to float first.
+inline int ftoi(double d) {
+    if (std::isnan(d)) return 0;
+    if (d >= 2147483648.0) return INT_MAX;
+    if (d <= -2147483649.0) return INT_MIN;
+    return static_cast<int>(d);
+}
 int btoi(bool flag);
 
 // atoi that saturates at the int range instead of overflowing; shared by every file reader.
 int SaturatingAtoi(const char* s);
 
-// Radians from the game's degrees use 57.3, not 180/pi: replays depend on it.
-inline constexpr float DEG = 57.3f;
+// Radians from the game's degrees use 57.3, not 180/pi: replays depend on it. A double, as the plain
+// decimal constant is, so angle / DEG and its sine and cosine are worked out in double.
+inline constexpr double DEG = 57.3;

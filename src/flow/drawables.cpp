@@ -56,8 +56,8 @@ Text MakeString(const std::string& s, float size) {
 
 void BuildFixedDrawables() {
     for (int k = 0; k < 3; ++k) {
-        MenuBg1Spr[k] = MakeSprite(Menubg1IMG, 300, 0, 400, -600.f * k);
-        MenuBg2Spr[k] = MakeSprite(Menubg2IMG, 300, 0, 400, -600.f * k);
+        MenuBg1Spr[k] = MakeSprite(Menubg1IMG, 300, 0, 400, -600.0 * k);
+        MenuBg2Spr[k] = MakeSprite(Menubg2IMG, 300, 0, 400, -600.0 * k);
     }
     const Color panel(105, 105, 210, 255);
     PanelBox = MakeBox(600, 256, panel);
@@ -104,13 +104,13 @@ void BuildFixedDrawables() {
     RushBgSpr = MakeSprite(RushBgIMG, 300, 300);
 
     FpsStr = MakeString("", 30);
-    FpsStr.SetScale(0.75f, 0.75f);
+    FpsStr.SetScale(0.75, 0.75);
     ScoreStr = MakeString("", 30);
-    ScoreStr.SetScale(0.75f, 0.75f);
+    ScoreStr.SetScale(0.75, 0.75);
     BonusStr = MakeString("", 30);
-    BonusStr.SetScale(0.75f, 0.75f);
+    BonusStr.SetScale(0.75, 0.75);
     HudModeStr = MakeString("REPLAY", 32);
-    HudModeStr.SetScale(0.75f, 0.75f);
+    HudModeStr.SetScale(0.75, 0.75);
     WarningNameStr = MakeString("...", 20);
     DieStr = MakeString("You will", 20);
     for (Text& t : MenuRowStr) t = MakeString("     ", 18);

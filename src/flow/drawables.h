@@ -32,11 +32,11 @@ struct St6DescendClass {
     Sprite plates[10];
     Sprite bottomPlate;
     Sprite leftDoor, rightDoor;
-    float endFrame = 0.f;
-    float descentFrame = 0.f;
-    float descentY = 0.f;
-    float doorOffset = 0.f;
-    float plateSpeed = 0.f;
+    float endFrame = 0.0;
+    float descentFrame = 0.0;
+    float descentY = 0.0;
+    float doorOffset = 0.0;
+    float plateSpeed = 0.0;
     unsigned char active = 0;
     unsigned char moving = 0;
     unsigned char drawThisFrame = 0;

@@ -69,7 +69,7 @@ void FirstShipSetUp() {
     PlayerClass& p = Player;
     p.speed = 0;
     p.bombType = BOMBTYPE_FOCUS;
-    p.sprite.SetScale(1.3f, 1.3f);
+    p.sprite.SetScale(1.3, 1.3);
     p.frameW = p.frameH = 64;
     p.sprite.SetCenter(32, 32);
     p.entering = true;

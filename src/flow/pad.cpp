@@ -9,9 +9,9 @@ float PadHatAngle(const InputSource& in, int joystick) {
     float y = in.GetJoystickAxis(joystick, JoyAxis::PovY);
     if (std::fabs(x) < 50 && std::fabs(y) < 50) return -1;
     // Up is negative on the vertical hat axis, as on the stick.
-    float deg = float(std::atan2(x, -y) * 180.0 / 3.14159265358979);
+    float deg = float(std::atan2(double(x), double(-y)) * 180.0 / 3.14159265358979);
     if (deg < 0) deg += 360;
-    return float(int(deg + 0.5f) % 360);
+    return float(int(deg + 0.5) % 360);
 }
 
 PadDirections ReadPadDirections(const InputSource& in) {

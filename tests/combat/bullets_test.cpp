@@ -384,8 +384,11 @@ TEST_F(Bullets, FallingAndSnake) {
     float rotation = Pati[snake].sprite.GetRotation();
     update_bullets();
     update_bullets();
-    float expected = 5 * std::sin(1 / 3.f + 1.57f) + 5 * std::sin(2 / 3.f + 1.57f);
-    EXPECT_NEAR(Pati[snake].angle, expected, 1e-4);
+    // heading += 5 sin(age / (4 - xRANK) + 1.57): the float quotient meets the double 1.57, and the heading
+    // is stored as a float after each step.
+    float expected = 0;
+    for (float age : {1.f, 2.f}) expected = float(expected + 5 * std::sin(age / (4 - 1.f) + 1.57));
+    EXPECT_EQ(Pati[snake].angle, expected);
     EXPECT_FLOAT_EQ(Pati[snake].sprite.GetRotation(), rotation);
 }
 
@@ -610,6 +613,34 @@ TEST_F(Bullets, DrawingGlowPassThenBullets) {
     bulletcolor = 1;
 }
 
+// Flight along a slanted heading for n frames, from the formula: each frame's step (sin(h / 57.3) v,
+// cos(h / 57.3) v) is taken in double and moves the float position. Every case ends where steps taken in float
+// would not (checked below), so a single-precision step cannot pass.
+TEST_F(Bullets, SlantedFlightAfterNFramesFollowsTheStatedTypes) {
+    struct Case { float heading, speed; int frames; };
+    const Case cases[] = {{69.3f, 4.7f, 40}, {130.2f, 3, 40}, {140, 2.2f, 40}};
+    Player.invulnTimer = 1000;
+    Player.sprite.SetPosition(-5000, -5000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        ResetAllPools();
+        aAMMUS = 0;
+        const int n = Fire(400, 300, c.speed, c.heading, BULLET_IMG_SMALL, BULLET_SINGLE);
+        float x = 400, y = 300, xf = 400, yf = 300;
+        for (int f = 0; f < c.frames; ++f) {
+            update_bullets();
+            x += float(std::sin(c.heading / 57.3) * c.speed);
+            y += float(std::cos(c.heading / 57.3) * c.speed);
+            xf += std::sin(c.heading / 57.3f) * c.speed;
+            yf += std::cos(c.heading / 57.3f) * c.speed;
+        }
+        ASSERT_EQ(Pati[n].alive, 1);
+        EXPECT_EQ(Pos(n).x, x);
+        EXPECT_EQ(Pos(n).y, y);
+        EXPECT_TRUE(x != xf || y != yf);
+    }
+}
+
 // The motion of a bullet whose heading changes from frame to frame, and of a new bullet in the same slot, is
 // always the plain sine and cosine of the current heading.
 TEST_F(Bullets, MoveFollowsEveryHeadingChange) {
@@ -621,8 +652,9 @@ TEST_F(Bullets, MoveFollowsEveryHeadingChange) {
             const Vec2f before = Pos(n);
             update_bullets();
             ASSERT_EQ(Pati[n].alive, 1);
-            EXPECT_EQ(Pos(n).x, before.x + std::sin(h / DEG) * 3.f) << h;
-            EXPECT_EQ(Pos(n).y, before.y + std::cos(h / DEG) * 3.f) << h;
+            // The step (sin(h / 57.3) * 3, cos(h / 57.3) * 3) is worked out in double and moves the sprite as a float.
+            EXPECT_EQ(Pos(n).x, before.x + float(std::sin(h / 57.3) * 3)) << h;
+            EXPECT_EQ(Pos(n).y, before.y + float(std::cos(h / 57.3) * 3)) << h;
         }
         // The slot taken again by a fresh bullet with another heading.
         ResetAllPools();

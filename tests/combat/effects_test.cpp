@@ -488,8 +488,8 @@ TEST_F(Effects, FlavourWanderScatterAndBurstDrawOrder) {
             float turn = Random(-5, 5);
             h += turn;
             const EmitterClass& E = Emitter[chain * 21 + k];
-            EXPECT_EQ(E.x, int(400 + float(12 * k) * std::sin(h / DEG)));
-            EXPECT_EQ(E.y, int(300 + float(12 * k) * std::cos(h / DEG)));
+            EXPECT_EQ(E.x, int(400 + 12 * k * std::sin(h / 57.3)));  // in double, truncated as it stands
+            EXPECT_EQ(E.y, int(300 + 12 * k * std::cos(h / 57.3)));
             EXPECT_EQ(E.delay, 2 * k);
         }
     }

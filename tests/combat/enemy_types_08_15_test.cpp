@@ -157,6 +157,30 @@ TEST_F(EnemyTypes8To15, EffectsDrawInTheirStatedCounts) {
     }
 }
 
+// The wreck's sound does not wait for a burst step: any dying step with the shared reload below 0 plays it
+// (the reload then reads 5); a reload still running is left alone.
+TEST_F(EnemyTypes8To15, BurningWrecksSoundInEveryStepTheReloadAllows) {
+    struct Case { const char* name; int type; float varD, timer; };
+    const Case cases[] = {
+        {"cruiser, no burst", ENEMY10, 4, 0}, {"cruiser, burst", ENEMY10, 3, 0},
+        {"bomber, no burst", ENEMY12, 0, 4}, {"bomber, burst", ENEMY12, 0, 3},
+        {"star, no burst", ENEMY15, 0, 4}, {"star, burst", ENEMY15, 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int reload : {-1, 2}) {
+            SetUp();
+            const int s = Place(c.type, 400, 700, 0);
+            vihu[s].dying = true;
+            vihu[s].varD = c.varD;
+            vihu[s].timer = c.timer;
+            Explosionsound3reload = reload;
+            update_e_patterns(s);
+            EXPECT_EQ(Explosionsound3reload, reload < 0 ? 5 : reload);
+        }
+    }
+}
+
 TEST_F(EnemyTypes8To15, MineLayerStaggersItsRhythmAtTimerTwo) {
     xRANK = 0;
     aika = 0;

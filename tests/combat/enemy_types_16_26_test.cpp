@@ -57,7 +57,7 @@ TEST_F(EnemyTypes16To26, SmallFliersFireOnlyInTheirBandAndAwayFromTheShip) {
         {"gunship too low", ENEMY18, 0, 400, false, 0, -1},
         {"gunship ship near", ENEMY18, 0, 300, true, 0, -1},
         {"fighter pair", ENEMY21, 0, 560, false, 2, 14 - 4 * 0.5f},
-        {"fighter too high", ENEMY21, 0, 10, false, 0, -1},
+        {"fighter too high", ENEMY21, 0, 9.8f, false, 0, -1},  // its weave lifts it to 9.92, still out
         {"fighter ship near", ENEMY21, 0, 300, true, 0, -1},
     };
     for (const Case& c : cases) {
@@ -249,7 +249,7 @@ TEST_F(EnemyTypes16To26, CurtainGunshipAimedFansAndForwardPairs) {
         float after;
     };
     const Case cases[] = {
-        {80, 3, -5, 0, 18},       // held at 18 up to y 80
+        {79, 3, -5, 0, 18},       // held at 18 up to y 80 (79 + this step's 1 px)
         {81, 3, 17, 1, 17},       // below 18: a pair, no reload
         {81, 4, 17, 0, 17},       // not one of every 3 steps
         {200, 6, -1, 1, 32.5f},   // the pair that finds it below 0 reloads it
@@ -280,7 +280,7 @@ TEST_F(EnemyTypes16To26, RingThrowerThrowsItsRingsOnceEvenAsAWreck) {
         vihu[s].deathTimer = 30;
         update_e_patterns(s);
         EXPECT_EQ(Bullets(BULLET_IMG_LARGE), 0);  // not past y 150 yet
-        vihu[s].y = 151;
+        vihu[s].sprite.SetPosition(400, 151);
         update_e_patterns(s);
         EXPECT_EQ(Bullets(BULLET_IMG_LARGE), 96);
         EXPECT_EQ(vihu[s].varC, 1.f);
@@ -376,7 +376,7 @@ TEST_F(EnemyTypes16To26, SideShipMirrorsItsPathButNotItsSalvos) {
     for (int t = 0; t < 300; ++t) {
         for (int s : {a_, b_}) {
             vihu[s].timer = static_cast<float>(t);
-            vihu[s].y = 10;  // outside the fire band
+            vihu[s].sprite.SetPosition(vihu[s].sprite.GetPosition().x, 10);  // outside the fire band
             update_e_patterns(s);
         }
     }

@@ -89,6 +89,73 @@ TEST_F(EnemyField, LocalPointsAndEasedMove) {
     EXPECT_FLOAT_EQ(e.y, 200);  // the copy follows at the next refresh
 }
 
+// A fire band crossed by the block's own move in the same step: types 8-15 test the position at the start of
+// the step; the other families test the body where it stands when the text reads it (after the move).
+TEST_F(EnemyField, FireBandsReadThePositionTheirTypeNames) {
+    struct Case {
+        const char* name;
+        int type, moveMode, variant;
+        float y, speed, scroll;
+        int openCooldown;
+        int bullets, enemies;
+    };
+    const Case cases[] = {
+        {"carrier starting below its band launches nothing", ENEMY11, 0, 0, 69, 0, 0, 1, 0, 1},
+        {"carrier starting inside its band launches", ENEMY11, 0, 0, 199, 0, 0, 1, 0, 3},
+        {"diver moved into its band fires", ENEMY16, 0, 1, 99, 2, 0, 1, 1, 1},
+        {"gunship moved out of its band holds fire", ENEMY18, 0, 2, 399.5f, 1, 0, 1, 0, 1},
+        {"ring thrower scrolled past 150 throws", ENEMY22, 0, 1, 149, 0, 2, -1, 96, 1},
+        {"spiral gunship slid on screen fires", ENEMY30, 0, 0, -1, 0, 0, -1, 4, 1},
+        {"missile flown on screen lays a mine", ENEMY_MISSILE, 1, 0, -3, 5, 0, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        CURRENT_STAGE = 2;
+        xRANK = 1;
+        Stage.scrollSpeed = c.scroll;
+        Ship(400, 600);  // far enough from every case to clear the 110 px hold
+        const int s = Place(c.type, 400, c.y, c.moveMode, c.variant);
+        vihu[s].speed = c.speed;
+        if (c.openCooldown >= 0) vihu[s].cooldown[c.openCooldown] = -1;
+        update_e_patterns(s);
+        EXPECT_EQ(LiveBullets(), c.bullets);
+        int enemies = 0;
+        for (const enemy& e : vihu) enemies += e.alive;
+        EXPECT_EQ(enemies, c.enemies);
+    }
+}
+
+// The bracketed sum is taken in double from angle / 57.3 and rounded to float once: at 53.2 degrees the point
+// (20, 15) lies 24.99998 px along, so from y = 300 it truncates to 324 (a sum built in float reaches 325).
+TEST_F(EnemyField, LocalPointsRoundTheirSumOnce) {
+    struct Case { float angle; int a, b; float x, y; };
+    const Case cases[] = {{53.2f, 20, 15, 200, 300}, {53.2f, 20, 15, 200, 400}, {120, 30, 10, 333.5f, 250.25f},
+                          {200.5f, -20, 30, 50, 60}};
+    for (const Case& c : cases) {
+        const int slot = Spawn(ENEMY5, 0, 0, 1);
+        enemy& e = vihu[slot];
+        e.angle = c.angle;
+        e.sprite.SetPosition(c.x, c.y);
+        e.turret.SetPosition(c.x, c.y);
+        e.turret.SetRotation(c.angle);
+        const double th = static_cast<double>(c.angle) / 57.3;
+        const float across = static_cast<float>(c.a * std::cos(th) - c.b * std::sin(th));
+        const float along = static_cast<float>(c.a * std::sin(th) + c.b * std::cos(th));
+        EXPECT_EQ(e.GP(c.a, c.b, GP_X), c.x - across) << c.angle;
+        EXPECT_EQ(e.GP(c.a, c.b, GP_Y), c.y + along) << c.angle;
+        const float acrossT = static_cast<float>(c.a * std::cos(th) + c.b * std::sin(th));
+        const float alongT = static_cast<float>(-c.a * std::sin(th) + c.b * std::cos(th));
+        EXPECT_EQ(e.GPp(c.a, c.b, GP_X), c.x + acrossT) << c.angle;
+        EXPECT_EQ(e.GPp(c.a, c.b, GP_Y), c.y + alongT) << c.angle;
+    }
+    const int slot = Spawn(ENEMY5, 200, 300, 1);
+    vihu[slot].angle = 53.2f;
+    EXPECT_EQ(static_cast<int>(vihu[slot].GP(20, 15, GP_Y)), 324);
+    vihu[slot].sprite.SetPosition(200, 400);
+    EXPECT_EQ(static_cast<int>(vihu[slot].GP(20, 15, GP_Y)), 424);
+}
+
 TEST_F(EnemyField, AnimateStepsWithinTheRange) {
     const int slot = Spawn(ENEMY4, 0, 0, 1);  // 64 x 96, cells 0-4
     enemy& e = vihu[slot];

@@ -70,7 +70,9 @@ struct VolleyCase {
     std::vector<Shot> shots;
 };
 
-float S(float t, double d) { return float(std::sin(double(t) / d)); }
+// s(d) = sin(aika / d): the float clock over an int divisor stays a float quotient; over 12.7 it is a double.
+double S(float t, int d) { return std::sin(t / d); }
+double S(float t, double d) { return std::sin(t / d); }
 
 std::vector<VolleyCase> VolleyCases() {
     const Image* B1 = &PlayerBullet1;
@@ -176,14 +178,47 @@ TEST_F(PlayerShots, EveryNormalAndFocusedVolley) {
             EXPECT_EQ(s.kind, e.kind);
             EXPECT_EQ(s.sprite.GetImage(), e.image);
             EXPECT_EQ(s.damage, e.damage);
-            EXPECT_NEAR(s.vx, std::sin(e.angle / 57.3f) * e.speed, 1e-3);
-            EXPECT_NEAR(s.vy, std::cos(e.angle / 57.3f) * e.speed, 1e-3);
+            EXPECT_EQ(s.vx, float(std::sin(e.angle / 57.3) * e.speed));
+            EXPECT_EQ(s.vy, float(std::cos(e.angle / 57.3) * e.speed));
             EXPECT_EQ(s.age, 0);
             EXPECT_EQ(s.sprite.GetColor(), Color(255, 255, 255, 250));
             EXPECT_EQ(s.sprite.GetCenter().x, 32);
             EXPECT_EQ(s.sprite.GetSubRect(), (IntRect{0, 0, 64, 64}));
             EXPECT_EQ(s.sprite.GetBlendMode(), Blend::Alpha);
         }
+    }
+}
+
+// After a diagonal move the ship stands on a fraction: a shot starts at the truncated position plus the row's
+// offset, so a sine offset is truncated on its own (400.75 + 18.64 starts at 418, not 419).
+TEST_F(PlayerShots, SineRowsStartFromTheTruncatedShipPosition) {
+    struct Row { double coef; int dy; };
+    struct Case { const char* name; int ship; bool focus; float aika; int div; std::vector<Row> rows; };
+    const std::vector<Case> cases = {
+        {"GaiaFocus", SHIP_GAIA, true, 12, 10, {{-20, 0}, {20, 0}, {-40, 10}, {40, 10}}},
+        {"OureaFocus", SHIP_OUREA, true, 12, 10, {{-20, 10}, {20, 10}, {-40, 20}, {40, 20}}},
+        {"TartarusNormal", SHIP_TARTARUS, false, 90, 20, {{35, 20}, {20, 30}, {5, 40}, {-35, 20}, {-20, 30}, {-5, 40}}},
+    };
+    const float X = 400.75f, Y = 500.5f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Player.sprite.SetPosition(X, Y);
+        Player.shipType = c.ship;
+        Focus = c.focus;
+        Shooting = true;
+        aika = c.aika;
+        player_shooting();
+        const double s = std::sin(double(c.aika / float(c.div)));  // float clock over an int divisor
+        bool anyDiffers = false;
+        for (size_t n = 0; n < c.rows.size(); n++) {
+            SCOPED_TRACE(n);
+            const double startX = 400 + c.rows[n].coef * s;
+            EXPECT_EQ(fPati[n].sprite.GetPosition().x, float(int(startX)));
+            EXPECT_EQ(fPati[n].sprite.GetPosition().y, float(500 + c.rows[n].dy));
+            anyDiffers = anyDiffers || int(startX) != int(X + c.rows[n].coef * s);
+        }
+        EXPECT_TRUE(anyDiffers);  // the case really tells the two orders apart
     }
 }
 
@@ -379,10 +414,10 @@ TEST_F(PlayerShots, ShotFadesInAndFliesAlongItsHeading) {
     float y = 500;
     for (int f = 0; f < 8; f++) {
         update_player_bullets();
-        y += std::cos(180 / 57.3f) * 30;
+        y += float(std::cos(180 / 57.3) * 30);
         EXPECT_EQ(fPati[0].sprite.GetColor().a, alpha[f]) << f;
         EXPECT_EQ(fPati[0].age, f + 1);
-        EXPECT_FLOAT_EQ(fPati[0].sprite.GetPosition().y, y);
+        EXPECT_EQ(fPati[0].sprite.GetPosition().y, y);
         EXPECT_EQ(fPati[0].sprite.GetRotation(), 180);
     }
     EXPECT_EQ(draws.Count(), 0);

@@ -55,8 +55,8 @@ TEST(Angles, GetAngleHeadings) {
     EXPECT_FLOAT_EQ(GetAngle(5, 5, 5, 5), -90);     // equal points
     // The heading moves the first point toward the second under (sin, cos).
     float h = GetAngle(100, 100, 160, 180);
-    EXPECT_NEAR(std::sin(h / DEG), 0.6, 1e-3);
-    EXPECT_NEAR(std::cos(h / DEG), 0.8, 1e-3);
+    EXPECT_NEAR(std::sin(h / 57.3), 0.6, 1e-3);
+    EXPECT_NEAR(std::cos(h / 57.3), 0.8, 1e-3);
 }
 
 TEST(Helpers, DistancesAndClamp) {

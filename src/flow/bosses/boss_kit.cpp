@@ -111,9 +111,9 @@ void TurnPartTowardShip(Bpart& part) {
     const float r = part.sprite.GetRotation();
     const float dx = s.x - pos.x, dy = s.y - pos.y;
     if (std::cos(r / DEG) * dx - std::sin(r / DEG) * dy > 0)
-        part.sprite.Rotate(1.5f);
+        part.sprite.Rotate(1.5);
     else
-        part.sprite.Rotate(-1.5f);
+        part.sprite.Rotate(-1.5);
     part.angle = static_cast<int>(part.sprite.GetRotation());
 }
 
@@ -150,7 +150,7 @@ bool PartDestructionSequence(Bpart& part, int frames, int score, int rank, bool 
 
 void DefeatBoss() {
     boss& b = ThisBoss();
-    b.deathFrames = 1.0f;
+    b.deathFrames = 1.0;
     BossMusic1.Stop();
     BossMusic2.Stop();
     MULTIPLIER = 1;
@@ -197,7 +197,7 @@ bool DeathSequenceEnds() {
 void FinalBlast(int shake, int white) {
     whitescreen = white;
     Vec2f h = HitBoxPos();
-    CreateParticle(static_cast<int>(h.x), static_cast<int>(h.y), 0, 0, 18, PARTICLE_RING, 1.0f);
+    CreateParticle(static_cast<int>(h.x), static_cast<int>(h.y), 0, 0, 18, PARTICLE_RING, 1.0);
     CameraShakeIntensity[0] = static_cast<float>(shake);
     BossShrapnel(static_cast<int>(h.x), static_cast<int>(h.y), 2);
     for (int k = 0; k < 21; ++k) {

@@ -38,7 +38,7 @@ bool PhaseBreakDue(double f, bool atOrBelow = false);
 // The common break bursts: three BossBurst(life 10, interval 1) at the hit box + (Random(-a, a),
 // Random(-b, b)), the y offset drawn first for each; then one more and a BossShrapnel(count 2) at the hit box
 // - (0, 100).
-void PhaseBreakBursts(float a = 106.f, float b = 130.f);
+void PhaseBreakBursts(float a = 106.0, float b = 130.0);
 // ExplosionSFX2, timer = 0, every enemy bullet cancelled.
 void PhaseBreakClear();
 // The break bonus: m = BonusMultiplier at (x, y) (the hit box unless given), 0 when the phase timed out;
@@ -58,7 +58,7 @@ void PhaseBreak(int nextPhase, int bonus, Bursts bursts, Resets resets) {
     PhaseBreakBonus(bonus);
 }
 // The break with the common bursts and no resets of the kind's own.
-void PhaseBreak(int nextPhase, int bonus, float a = 106.f, float b = 130.f);
+void PhaseBreak(int nextPhase, int bonus, float a = 106.0, float b = 130.0);
 
 // ---- Time limits -----------------------------------------------------------------------------------------
 
@@ -101,10 +101,10 @@ void DefeatBoss();
 bool BossDying();
 // Every third frame ((int)deathFrames divisible by 3): ExplosionSFX2 and a BossBurst(life 1, interval 1) at
 // the core + (Random(-a, a), Random(-b, b)), the y offset drawn first.
-void DeathExplosions(float a = 120.f, float b = 130.f);
+void DeathExplosions(float a = 120.0, float b = 130.0);
 // Every sixth frame: Flavour_explosion(core x + Random(-a, a), core y + Random(-b, b), (int)Random(1, 9)),
 // drawn in the order kind, y, x.
-void DeathFlavour(float a = 120.f, float b = 130.f);
+void DeathFlavour(float a = 120.0, float b = 130.0);
 // True on the frame the death sequence ends (deathFrames >= deathLength); the loop removes the boss then.
 bool DeathSequenceEnds();
 // The closing blast: whitescreen = white; a PARTICLE_RING (life 18) at the hit box; CameraShakeIntensity =

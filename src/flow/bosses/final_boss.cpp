@@ -50,17 +50,17 @@ void Approach() {
     const float t = B.timer;
     const int T = B.timerInt;
 
-    B.var[9] = 0.3f;
-    mini.offsetY += 0.25f * Stage.scrollSpeed;
+    B.var[9] = 0.3;
+    mini.offsetY += 0.25 * Stage.scrollSpeed;
     // Follows the view like the far parallax layer.
     mini.offsetX = static_cast<float>(ViewOffSetX - ViewOffSetX / 4);
-    if (t > 1400) Stage.scrollSpeed += 0.1f;
+    if (t > 1400) Stage.scrollSpeed += 0.1;
     if (t > 1220) mini.offsetY -= (t - 1220) / 50;
     if (T == 10) SpawnEnemy(200, -250, 0, 6, 910, ENEMY20, 0, 2);
     if (t > 400 && t < 600 && static_cast<int>(t) % 20 == 0) {
         // The sweep steps with the whole timer's fortieths.
-        const float sweep = 250 * std::sin(static_cast<float>(T / 40));
-        const int y = static_cast<int>(80 * std::cos(t / 5) - 300);
+        const double sweep = 250 * std::sin(double(static_cast<float>(T / 40)));
+        const int y = static_cast<int>(80 * std::cos(double(t / 5)) - 300);
         SpawnEnemy(static_cast<int>(400 + sweep), y, 0, 0, 15, ENEMY_COPTER, 2, 4);
         SpawnEnemy(static_cast<int>(400 - sweep), y, 0, 0, 15, ENEMY_COPTER, 2, 4);
     }
@@ -69,7 +69,7 @@ void Approach() {
         B.phase = 2;
         B.timer = 0;
         B.phaseFrames = 0;
-        B.var[9] = 0.3f;
+        B.var[9] = 0.3;
         mini.alive = 0;
     }
 }
@@ -77,7 +77,7 @@ void Approach() {
 // Phases 4 to 6 settle the head at x ~ 400, with var[0] coming to rest between `settleLow` and `settleHigh`.
 void SettleMove(float settleLow, float settleHigh) {
     boss& B = ThisBoss();
-    const float s = std::sin(B.var[1] / 40);
+    const double s = std::sin(double(B.var[1] / 40));
     B.MoveTo(static_cast<int>(850 + 20 * s - B.var[2]), static_cast<int>(B.var[0] - 1500), 80);
     if (B.var[2] > 440) B.var[2] -= 3;
     if (B.var[2] < 460) B.var[2] += 3;
@@ -91,14 +91,14 @@ void Movement() {
     boss& B = ThisBoss();
     if (B.phase == 1) Approach();
     if (B.phase == 2) {
-        const float s = std::sin(B.var[1] / 40);
+        const double s = std::sin(double(B.var[1] / 40));
         B.MoveTo(static_cast<int>(800 + 20 * s), static_cast<int>(B.var[0] - 1500), 60);
         B.var[0] += 3;
         if (B.var[0] > 1350) B.var[0] = 1350;
         if (B.phaseFrames > kPhaseLimit) ExpireKeyPart(kLeftBattery);
     }
     if (B.phase == 3) {
-        const float s = std::sin(B.var[1] / 40);
+        const double s = std::sin(double(B.var[1] / 40));
         B.MoveTo(static_cast<int>(800 + 20 * s - B.var[2]), static_cast<int>(B.var[0] - 1500), 80);
         B.var[2] += 3;
         if (B.var[2] > 800) B.var[2] = 800;
@@ -163,7 +163,7 @@ void SmallTurretLasers(int slot20Part, int slot21Part) {
         Bpart& p = B.part[k];
         if (p.alive != 1) return;
         Pt o = At(p, 0, 40);
-        fLaser(slot, static_cast<float>(o.x), static_cast<float>(o.y), Facing(p), 0.6f, mode);
+        fLaser(slot, static_cast<float>(o.x), static_cast<float>(o.y), Facing(p), 0.6, mode);
     };
     if (t > 1150 && t < 1200) beam(20, slot20Part, LASER_WARNING);
     if (t > 1190 && t < 1240) beam(21, slot21Part, LASER_WARNING);
@@ -201,11 +201,11 @@ void SmallTurretFans(int upper, int lower) {
     if (it % 15 == 0) {
         if (low.alive == 0) {
             Pt o = At(low, 0, 0);
-            ShootBullet(o.x, o.y, 9, 4 * std::cos(t / 10), BULLET_IMG_SMALL, BULLET_SINGLE, true, 5);
+            ShootBullet(o.x, o.y, 9, 4 * std::cos(double(t / 10)), BULLET_IMG_SMALL, BULLET_SINGLE, true, 5);
         }
         if (up.alive == 0) {
             Pt o = At(up, 0, 0);
-            ShootBullet(o.x, o.y, 9, 4 * std::sin(t / 10), BULLET_IMG_SMALL, BULLET_SINGLE, true, 5);
+            ShootBullet(o.x, o.y, 9, 4 * std::sin(double(t / 10)), BULLET_IMG_SMALL, BULLET_SINGLE, true, 5);
         }
     }
 }
@@ -241,8 +241,8 @@ void BatteryBarrage(int slot) {
 void ArmBatteryBeam(Bpart& p, int n, int mode) {
     Pt right = At(p, 7 * n, 50 + 2 * n);
     Pt left = At(p, -7 * n, 50 + 2 * n);
-    fLaser(10 + n, static_cast<float>(right.x), static_cast<float>(right.y), Facing(p), 0.2f, mode);
-    fLaser(20 + n, static_cast<float>(left.x), static_cast<float>(left.y), Facing(p), 0.2f, mode);
+    fLaser(10 + n, static_cast<float>(right.x), static_cast<float>(right.y), Facing(p), 0.2, mode);
+    fLaser(20 + n, static_cast<float>(left.x), static_cast<float>(left.y), Facing(p), 0.2, mode);
 }
 
 void WarnBatteryBeams(int slot, float from) {
@@ -299,7 +299,7 @@ void PhaseTwoOpening() {
 }
 
 // Eight spokes sweeping back and forth, each with a trailing line that grows every 46 frames.
-void SpokeVolley(float S) {
+void SpokeVolley(double S) {
     boss& B = ThisBoss();
     if (B.cooldown[3] < 0) {
         B.var[7] += 1;
@@ -313,9 +313,9 @@ void SpokeVolley(float S) {
         const float a = S + 45 * j;
         Pt o = At(p, 0, 0);
         ShootBullet(o.x, o.y, 10, a, BULLET_IMG_LARGE, BULLET_SINGLE, false, 1);
-        ShootBullet(o.x, o.y, 10.15f, a + 1.5f, BULLET_IMG_LARGE, BULLET_SINGLE, false, 1);
-        ShootBullet(o.x, o.y, 10.15f, a - 1.5f, BULLET_IMG_LARGE, BULLET_SINGLE, false, 1);
-        ShootBullet(o.x, o.y, 10.3f, a, BULLET_IMG_LARGE, BULLET_SINGLE, false, 1);
+        ShootBullet(o.x, o.y, 10.15, a + 1.5, BULLET_IMG_LARGE, BULLET_SINGLE, false, 1);
+        ShootBullet(o.x, o.y, 10.15, a - 1.5, BULLET_IMG_LARGE, BULLET_SINGLE, false, 1);
+        ShootBullet(o.x, o.y, 10.3, a, BULLET_IMG_LARGE, BULLET_SINGLE, false, 1);
         for (float k = 0; k < B.var[7]; k += 1)
             ShootBullet(o.x, o.y, 10, a, BULLET_IMG_SMALL, BULLET_SINGLE, false, 3 * k + 4);
     }
@@ -327,12 +327,12 @@ void LeftBatteryAttacks() {
     const float t = B.timer;
     const int T = B.timerInt;
     const int it = static_cast<int>(t);
-    const float S = 65 * std::asin(std::sin(t / 45));
+    const double S = 65 * std::asin(std::sin(double(t / 45)));
 
     if (T == 400) {
         B.var[7] = 1;
         B.cooldown[3] = 30;
-        B.var[9] = 0.3f;
+        B.var[9] = 0.3;
     }
     if (t > 400 && t < 850 && it % 9 == 0) SpokeVolley(S);
     if (t > 400 && t < 1100 && it % 9 == 0) {
@@ -361,11 +361,11 @@ void LeftBatteryAttacks() {
             const float r = Facing(p);
             const Pt right = At(p, 50, 0), left = At(p, -50, 0);
             for (float j = 0; j < 3; j += 1) {
-                const float down = r + 120 * j - 1.3f * t, up = r + 120 * j + 1.3f * t;
+                const double down = r + 120 * j - 1.3 * t, up = r + 120 * j + 1.3 * t;
                 ShootBullet(right.x, right.y, 6, down, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, false, 7);
                 ShootBullet(left.x, left.y, 6, up, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, false, 7);
-                ShootBullet(right.x, right.y, 6.3f, down, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, false, 7);
-                ShootBullet(left.x, left.y, 6.3f, up, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, false, 7);
+                ShootBullet(right.x, right.y, 6.3, down, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, false, 7);
+                ShootBullet(left.x, left.y, 6.3, up, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, false, 7);
             }
         }
     }
@@ -395,7 +395,7 @@ void LeftBatteryAttacks() {
     if (t > 1700 && t < 1900) WarnBatteryBeams(kLeftBattery, 1730);
     if (t > 1700 && t < 1900) {
         // The battery turns slowly while its beams fire.
-        B.var[9] = 0.3f;
+        B.var[9] = 0.3;
         FireBatteryBeams(kLeftBattery, 1780, 1860);
     }
 }
@@ -420,7 +420,7 @@ void RisingRing() {
             ShootBullet(o.x, o.y, 8, B.var[5] + 18 * j, BULLET_IMG_LARGE, BULLET_SINGLE, false, 10);
         }
     }
-    B.var[9] = 0.3f;
+    B.var[9] = 0.3;
     if (B.var[5] < 170) {
         B.var[9] = 0;
         if (it % 6 == 0) {
@@ -454,8 +454,8 @@ void TripleStream() {
     if (B.cooldown[3] < 0) B.cooldown[3] = 180;
     if (B.cooldown[3] >= 80 && it % 6 == 0) {
         for (float j = 0; j < 11; j += 1) {
-            const float a = 90 + 1.5f * (B.cooldown[3] - 180);
-            const float v = 3 + 0.8f * j;
+            const double a = 90 + 1.5 * (B.cooldown[3] - 180);
+            const double v = 3 + 0.8 * j;
             Pt o = At(p, 0, 0);
             ShootBullet(o.x, o.y, v, a, BULLET_IMG_LARGE, BULLET_SINGLE, true, 10);
             ShootBullet(o.x, o.y, v, a + 120, BULLET_IMG_LARGE, BULLET_SINGLE, true, 10);
@@ -465,9 +465,9 @@ void TripleStream() {
     if (B.cooldown[3] < 100 && it % 10 == 0) {
         for (float j = 0; j < 11; j += 1) {
             Pt right = At(p, 8, 70);
-            ShootBullet(right.x, right.y, 3 + 0.8f * j, Facing(p), BULLET_IMG_LARGE_SPIN, BULLET_SINGLE, false, 10);
+            ShootBullet(right.x, right.y, 3 + 0.8 * j, Facing(p), BULLET_IMG_LARGE_SPIN, BULLET_SINGLE, false, 10);
             Pt left = At(p, -8, 70);
-            ShootBullet(left.x, left.y, 3 + 0.8f * j, Facing(p), BULLET_IMG_LARGE_SPIN, BULLET_SINGLE, false, 10);
+            ShootBullet(left.x, left.y, 3 + 0.8 * j, Facing(p), BULLET_IMG_LARGE_SPIN, BULLET_SINGLE, false, 10);
         }
     }
 }
@@ -480,7 +480,7 @@ void RightBatteryAttacks() {
     const int it = static_cast<int>(t);
 
     if (T == 400) {
-        B.var[9] = 0.3f;
+        B.var[9] = 0.3;
         B.var[5] = 0;
     }
     if (t > 400 && t < 1000) RisingRing();
@@ -492,7 +492,7 @@ void RightBatteryAttacks() {
         for (float j = 0; j < 30; j += 1)
             for (float k = 0; k < 5; k += 1) {
                 Pt o = At(p, 0, 0);
-                ShootBullet(o.x, o.y, 2 + 0.6f * k, r + 12 * j, BULLET_IMG_MEDIUM_B, BULLET_BRAKE_AIM, false,
+                ShootBullet(o.x, o.y, 2 + 0.6 * k, r + 12 * j, BULLET_IMG_MEDIUM_B, BULLET_BRAKE_AIM, false,
                             5 + 5 * k);
             }
     }

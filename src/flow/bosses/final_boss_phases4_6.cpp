@@ -74,12 +74,12 @@ void RearAttacks() {
     if (t > 300 && t < 1550 && it % 7 == 0)
         for (float j = 0; j < 9; j += 1) {
             Pt o = RearGun(kGunA);
-            ShootBullet(o.x, o.y, 9 - 0.6f * j, 6 * j - 1.5f * t, BULLET_IMG_NEEDLE_SPIN, BULLET_SINGLE, false, 15);
+            ShootBullet(o.x, o.y, 9 - 0.6 * j, 6 * j - 1.5 * t, BULLET_IMG_NEEDLE_SPIN, BULLET_SINGLE, false, 15);
         }
     if (t > 400 && t < 1550 && it % 7 == 0)
         for (float j = 0; j < 6; j += 1) {
             Pt o = RearGun(kGunB);
-            ShootBullet(o.x, o.y, 9 - 0.75f * j, 1.5f * t - 9 * j + 170, BULLET_IMG_NEEDLE_SPIN, BULLET_SINGLE, false,
+            ShootBullet(o.x, o.y, 9 - 0.75 * j, 1.5 * t - 9 * j + 170, BULLET_IMG_NEEDLE_SPIN, BULLET_SINGLE, false,
                         15);
         }
     if (t > 500 && t < 1550 && it % 9 == 0) {
@@ -94,7 +94,7 @@ void RearAttacks() {
             const float a = 15 * j - 60;
             const float v = static_cast<float>(std::sin(0.3925 * j) + 6);
             Pt o = RearGun(kGunD);
-            for (float delay : {5.f, 15.f, 25.f})
+            for (double delay : {5.0, 15.0, 25.0})
                 ShootBullet(o.x, o.y, v, a, BULLET_IMG_LARGE, BULLET_BRAKE_DASH, true, delay);
         }
     }
@@ -151,19 +151,19 @@ void RearAttacks() {
 // ---- Phase 5: behind the barrier ---------------------------------------------------------------------------
 
 // The guns sit around the head: upper pair at (x +- 175, y + 130), lower pair at (x +- 175, y + 170).
-void BarrierSweeps(float t, float A) {
+void BarrierSweeps(float t, double A) {
     boss& B = ThisBoss();
     PlaySound(MG4SFX);
     const int xr = B.x + 175, xl = B.x - 175, yUp = B.y + 130, yLow = B.y + 170;
     for (float j = 0; j < 3; j += 1) {
-        const float c = static_cast<float>(std::fabs(0.5 * std::sin(1.57 * j)));
+        const double c = std::fabs(0.5 * std::sin(1.57 * j));
         ShootBullet(xr, yUp, 8 + c, 75 * A - 2 + 2 * j, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, true, 5);
-        ShootBullet(xl, yUp, 8 + c, 75 * std::asin(std::sin(t / -30)) - 2 + 2 * j, BULLET_IMG_MEDIUM_B,
+        ShootBullet(xl, yUp, 8 + c, 75 * std::asin(std::sin(double(t / -30))) - 2 + 2 * j, BULLET_IMG_MEDIUM_B,
                     BULLET_STRAIGHT, true, 5);
     }
     if (t < 1000)
         for (float j = 0; j < 6; j += 1) {
-            const float v = 11 - 0.6f * j;
+            const double v = 11 - 0.6 * j;
             const float delay = 2 * j + 2;
             ShootBullet(xr, yLow, v, 75 * A + 45, BULLET_IMG_LARGE, BULLET_STRAIGHT, true, delay);
             ShootBullet(xl, yLow, v, -75 * A + 45, BULLET_IMG_LARGE, BULLET_STRAIGHT, true, delay);
@@ -173,12 +173,12 @@ void BarrierSweeps(float t, float A) {
 }
 
 // Ten-way rings from one pair of guns, faster as the phase goes on.
-void BarrierRings(int gy, float A, float turn) {
+void BarrierRings(int gy, double A, float turn) {
     boss& B = ThisBoss();
     PlaySound(MG3SFX);
     for (float j = 0; j < 3; j += 1)
         for (float k = 0; k < 10; k += 1) {
-            const float c = static_cast<float>(std::fabs(0.5 * std::sin(1.57 * j)));
+            const double c = std::fabs(0.5 * std::sin(1.57 * j));
             const float v = 5 + c + B.var[3] / 100;
             ShootBullet(B.x + 175, gy, v, 75 * A - 2 + 2 * j + 36 * k + turn, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT,
                         false, 5);
@@ -193,7 +193,7 @@ void BarrierStreams(float t) {
     if (B.cooldown[3] < -50) B.cooldown[3] = 60;
     if (!(B.cooldown[3] <= 0 && static_cast<int>(t) % 3 == 0)) return;
     for (float j = 0; j < 3; j += 1) {
-        const float v = 2 + 0.25f * std::fabs(B.cooldown[3]) + j / 3;
+        const double v = 2 + 0.25 * std::fabs(B.cooldown[3]) + j / 3;
         const int dx = static_cast<int>(77 + 13 * j), y = static_cast<int>(B.y + 185 + 5 * j);
         ShootBullet(B.x - dx, y, v, 2 * j - 2, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, true, 5);
         ShootBullet(B.x + dx, y, v, 2 * j - 2, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, true, 5);
@@ -205,7 +205,7 @@ void BarrierStreams(float t) {
 void BarrierSideFire(float t) {
     boss& B = ThisBoss();
     const int it = static_cast<int>(t);
-    const float W = 20 * std::sin((t - 1800) / 60);
+    const double W = 20 * std::sin(double((t - 1800) / 60));
     const int xr = B.x + 175, xl = B.x - 175, yUp = B.y + 130, yLow = B.y + 170;
     auto volley = [&](int kindNeg, int kindPos, int kindPos2, int kindNeg2) {
         ShootBullet(xr, yLow, 8, W + 180, BULLET_IMG_LARGE_SPIN, kindNeg, false, 7);
@@ -223,7 +223,7 @@ void BarrierSideFire(float t) {
             PlaySound(CannonSFX1);
             for (float j = 0; j < 20; j += 1)
                 for (float k = 0; k < 8; k += 1)
-                    ShootBullet(x, y, 9 - 0.8f * k, t + 18 * j + 4 * k, BULLET_IMG_LARGE, BULLET_SINGLE, false,
+                    ShootBullet(x, y, 9 - 0.8 * k, t + 18 * j + 4 * k, BULLET_IMG_LARGE, BULLET_SINGLE, false,
                                 6 * k + 10);
         };
         if (it % 200 == 0) spiral(xr, yLow);
@@ -261,9 +261,9 @@ void CurlingDisc(float t, bool clockwise) {
             const int x = static_cast<int>(B.x + 24 * k * std::cos(P));
             const int y = static_cast<int>(B.y + 170 + 24 * k * std::sin(P));
             if (clockwise)
-                ShootBullet(x, y, 0, 180 - t - 22.5f * j - 45, BULLET_IMG_LARGE, BULLET_CURVE_CW_SLOW, false, 30);
+                ShootBullet(x, y, 0, 180 - t - 22.5 * j - 45, BULLET_IMG_LARGE, BULLET_CURVE_CW_SLOW, false, 30);
             else
-                ShootBullet(x, y, 0, 40 - t - 22.5f * j, BULLET_IMG_LARGE_SPIN, BULLET_CURVE_CCW_SLOW, false, 30);
+                ShootBullet(x, y, 0, 40 - t - 22.5 * j, BULLET_IMG_LARGE_SPIN, BULLET_CURVE_CCW_SLOW, false, 30);
         }
 }
 
@@ -303,7 +303,7 @@ void PhaseFive() {
     boss& B = ThisBoss();
     const float t = B.timer;
     const int it = static_cast<int>(t);
-    const float A = std::asin(std::sin(t / 30));
+    const double A = std::asin(std::sin(double(t / 30)));
 
     B.damageMode = B.phaseFrames <= 249 ? DAMAGE_ARMORED : DAMAGE_VULNERABLE;
     B.hitBox.hittable = true;
@@ -374,7 +374,7 @@ void KeyPartStep(int slot) {
         PlaySound(ExplosionSFX3);
         BulletClear(BULLETCLEAR_ALL, 0, 0, 0, 0);
         CameraShakeIntensity[0] = kp->shake;
-        CreateParticle(static_cast<int>(pos.x), static_cast<int>(pos.y), 0, 0, 18, PARTICLE_RING, 1.0f);
+        CreateParticle(static_cast<int>(pos.x), static_cast<int>(pos.y), 0, 0, 18, PARTICLE_RING, 1.0);
         BossBurst(static_cast<int>(pos.x), static_cast<int>(pos.y), 5, 1);
         BossShrapnel(static_cast<int>(pos.x), static_cast<int>(pos.y), 2);
     }
@@ -406,7 +406,7 @@ void DeathBlock() {
     if (d == 5) StopMusic();
     if (d < 10) B.var[6] = 0;
     // The wreck sinks by 2 pixels a frame more than the phase's own move.
-    B.MoveTo(static_cast<int>(850 + 20 * std::sin(B.var[1] / 40) - B.var[2]),
+    B.MoveTo(static_cast<int>(850 + 20 * std::sin(double(B.var[1] / 40)) - B.var[2]),
              static_cast<int>(B.var[0] - 1500 + 2 * B.var[6]), 80);
     B.var[6] += 1;
 
@@ -417,11 +417,11 @@ void DeathBlock() {
     if (SHINUGAYOI) tlbEnabled = true;
     if (tlbEnabled) {
         // The hidden last boss climbs off the ship, faster and faster.
-        B.part[kRider].offsetY += -0.01f * B.var[6];
-        B.part[kRider].offsetX += -0.002f * B.var[6];
+        B.part[kRider].offsetY += -0.01 * B.var[6];
+        B.part[kRider].offsetX += -0.002 * B.var[6];
     }
 
-    float b = 0.5f * d;
+    double b = 0.5 * d;
     if (b > 255) b = 255;
     const int fade = static_cast<int>(255 - b);
     const Color red(255, fade, fade, 255);
@@ -432,17 +432,17 @@ void DeathBlock() {
         whitescreen = 350;
         const Vec2f h = B.hitBox.sprite.GetPosition();
         const int hx = static_cast<int>(h.x), hy = static_cast<int>(h.y);
-        CreateParticle(hx, hy, 0, 0, 18, PARTICLE_RING, 1.0f);
+        CreateParticle(hx, hy, 0, 0, 18, PARTICLE_RING, 1.0);
         PlaySound(NukeSFX1);
         CameraShakeIntensity[0] = 100;
         BossShrapnel(hx, hy, 2);
-        CreateParticle(hx, hy, 0, 0, 18, PARTICLE_RING, 1.0f);
+        CreateParticle(hx, hy, 0, 0, 18, PARTICLE_RING, 1.0);
         const int sx = static_cast<int>(B.core.frameW / 1.8), sy = static_cast<int>(B.core.frameH / 1.8);
         for (int life : {30, 20, 10})
             CreateEmitter(hx, hy, life, 0, PARTICLE_BASE_EXPLOSION, EMIT_SCATTER, 10, 0, sx, sy, 0);
         // A blast that spreads outward over 65 frames.
         for (int j = 0; j < 65; ++j) {
-            const float r = 15.f * j;
+            const double r = 15.0 * j;
             float dy = Random(-r, r);
             float dx = Random(-r, r);
             CreateEmitter(static_cast<int>(h.x + dx), static_cast<int>(h.y - dy), 20, 2, PARTICLE_BASE_EXPLOSION,

@@ -32,7 +32,7 @@ Vec2f PosOf(const Bpart& p) { return p.sprite.GetPosition(); }
 // ---- Phase 1: the ground passage ---------------------------------------------------------------------------
 
 void Wobble(float v) {
-    const float w = 2 * std::sin(0.25f * v);
+    const double w = 2 * std::sin(0.25 * v);
     Part(GROUNDHOG_WING_L).offsetX = w - 125;
     Part(GROUNDHOG_WING_R).offsetX = 120 - w;
     Part(GROUNDHOG_SIDE_L).offsetY = w - 64;
@@ -49,8 +49,8 @@ void PhaseOneMovement() {
     if (B.var[2] == 1) {
         // Slows against the ground, then climbs at most 9 px a frame faster than it.
         B.var[1] += B.var[3];
-        B.var[3] = std::min(B.var[3] + 0.005f, 1.f);
-        B.var[1] = std::min(B.var[1], 9.f);
+        B.var[3] = std::min(B.var[3] + 0.005, 1.0);
+        B.var[1] = std::min<double>(B.var[1], 9.0);
     }
     if (B.y < -500 && B.var[2] == 1) B.var[2] = -1;
     if (B.timer > 900 || PRACTISE == kPractiseBoss3) {
@@ -81,7 +81,7 @@ void TrackShip(Bpart& turret) {
     const int d = 180 - std::abs(std::abs(static_cast<int>(r - a)) - 180);
     if (d <= 2) return;
     const int after = 180 - std::abs(std::abs(static_cast<int>(r + d - a)) - 180);
-    turret.sprite.Rotate(after == 0 ? 2.f : -2.f);
+    turret.sprite.Rotate(after == 0 ? 2.0 : -2.0);
 }
 
 void SharedPartHandling() {
@@ -104,17 +104,17 @@ void SharedPartHandling() {
         if (hatch.offsetY < -80) hatch.offsetY = -80;
     }
     Bpart& light = Part(GROUNDHOG_LIGHT);
-    const int g = static_cast<int>(std::clamp(-5 * hatch.offsetY, 0.f, 255.f));
+    const int g = static_cast<int>(std::clamp<double>(-5 * hatch.offsetY, 0.0, 255.0));
     light.sprite.SetColor(Color(g, g, g, 255));
-    if (B.var[4] == 1) light.sprite.SetRotation(22.213f * B.timer);
+    if (B.var[4] == 1) light.sprite.SetRotation(22.213 * B.timer);
 
     if (B.phase == 2 || B.phase == 3) Wobble(B.timer);
 
     if (B.var[8] == 0) {
         // The turrets spin while the fight starts.
         B.var[6] += 1;
-        Part(GROUNDHOG_TURRET_L).sprite.SetRotation(6.213f * B.var[6]);
-        Part(GROUNDHOG_TURRET_R).sprite.SetRotation(-6.213f * B.var[6]);
+        Part(GROUNDHOG_TURRET_L).sprite.SetRotation(6.213 * B.var[6]);
+        Part(GROUNDHOG_TURRET_R).sprite.SetRotation(-6.213 * B.var[6]);
     } else if (B.var[8] == 1) {
         TrackShip(Part(GROUNDHOG_TURRET_L));
         TrackShip(Part(GROUNDHOG_TURRET_R));
@@ -130,7 +130,7 @@ void SharedPartHandling() {
     Part(GROUNDHOG_SIDE_R).hittable = Part(GROUNDHOG_TURRET_R).alive == 0;
 }
 
-void RingAt(Vec2f p) { CreateParticle(static_cast<int>(p.x), static_cast<int>(p.y), 0, 0, 18, PARTICLE_RING, 1.0f); }
+void RingAt(Vec2f p) { CreateParticle(static_cast<int>(p.x), static_cast<int>(p.y), 0, 0, 18, PARTICLE_RING, 1.0); }
 
 // A wing burns for 90 frames, reddening and exploding, then falls off and knocks the hull aside.
 void WingSequence(int k) {
@@ -194,7 +194,7 @@ void PartDestructions() {
 void PhaseThreeMovement() {
     GroundhogHover();
     boss& B = ThisBoss();
-    B.var[1] = std::min(B.var[1], 715.f);
+    B.var[1] = std::min<double>(B.var[1], 715.0);
 }
 
 // Four arms turning with the timer, each a braking fan of 8 x 3 bullets; then the same again as dashes.
@@ -211,9 +211,9 @@ void SpiralVolley() {
             for (int s = 0; s <= 7; ++s) {
                 const float angle = a - 2 * s;
                 const float delay = static_cast<float>(s);
-                ShootBullet(mx, my, 3 + 0.25f * s, angle, image, kind, false, delay);
-                ShootBullet(mx, my, 2.7f + 0.25f * s, angle, image, kind, false, delay);
-                ShootBullet(mx, my, 2.3f + 0.25f * s, angle, image, kind, false, delay);
+                ShootBullet(mx, my, 3 + 0.25 * s, angle, image, kind, false, delay);
+                ShootBullet(mx, my, 2.7 + 0.25 * s, angle, image, kind, false, delay);
+                ShootBullet(mx, my, 2.3 + 0.25 * s, angle, image, kind, false, delay);
             }
         }
     }
@@ -246,7 +246,7 @@ void PhaseThreeAttacks() {
     if (B.timer > 200 && B.timer < 950 && static_cast<int>(B.timer) % 5 == 0) {
         PlaySound(MG3SFX);
         for (int k = 0; k <= 3; ++k)
-            ShootBullet(B.x, B.y, 8.5f, static_cast<float>(4.14 * B.timer + 45 + 90 * k), BULLET_IMG_MEDIUM_B,
+            ShootBullet(B.x, B.y, 8.5, static_cast<float>(4.14 * B.timer + 45 + 90 * k), BULLET_IMG_MEDIUM_B,
                         BULLET_STRAIGHT, false, 12);
     }
     if (B.timerInt == 1000) {
@@ -281,7 +281,7 @@ void DeathSequence() {
     // A jerky shudder: the target jumps every 8 or 10 frames.
     B.MoveTo(static_cast<int>(400 + 70 * std::cos(B.phaseFrames / 10) + B.var[5]),
              static_cast<int>(B.var[1] - 500 + 40 * std::sin(B.phaseFrames / 8) + B.var[3]), 60);
-    B.var[5] += 0.04f;
+    B.var[5] += 0.04;
     const int c = static_cast<int>(255 - B.deathFrames);
     for (int k = 1; k <= 3; ++k) Part(k).sprite.SetColor(Color(255, c, c, 255));
     for (const DeathBlast& blast : kDeathBlasts) {
@@ -289,7 +289,7 @@ void DeathSequence() {
         PlaySound(ExplosionSFX3);
         Vec2f core = PosOf(B.core);
         const int x = static_cast<int>(core.x + blast.dx), y = static_cast<int>(core.y + blast.dy);
-        CreateParticle(x, y, 0, 0, 18, PARTICLE_RING, 1.0f);
+        CreateParticle(x, y, 0, 0, 18, PARTICLE_RING, 1.0);
         BossBurst(x, y, 8, 2);
         B.var[3] += blast.kickY;
         B.var[5] += blast.kickX;
@@ -302,8 +302,8 @@ void DeathSequence() {
         RingAt(h);
         BossScatterBlast(static_cast<int>(h.x), static_cast<int>(h.y));
         for (int k = 0; k <= 54; ++k) {
-            float dy = Random(-15.f * k, 15.f * k);
-            float dx = Random(-15.f * k, 15.f * k);
+            float dy = Random(-15.0 * k, 15.0 * k);
+            float dx = Random(-15.0 * k, 15.0 * k);
             CreateEmitter(static_cast<int>(h.x + dx), static_cast<int>(h.y - dy), 20, 2, PARTICLE_BASE_EXPLOSION,
                           EMIT_SCATTER, 10, k, 64, 64, 0);
         }
@@ -316,8 +316,8 @@ void DeathSequence() {
 void GroundhogHover() {
     boss& B = ThisBoss();
     B.damageMode = DAMAGE_VULNERABLE;
-    B.var[5] /= 1.1f;
-    B.var[3] /= 1.1f;
+    B.var[5] /= 1.1;
+    B.var[3] /= 1.1;
     B.MoveTo(static_cast<int>(400 + 40 * std::cos(B.phaseFrames / 25) + B.var[5]),
              static_cast<int>(B.var[1] - 500 + 10 * std::sin(B.phaseFrames / 18) + B.var[3]), 60);
 }

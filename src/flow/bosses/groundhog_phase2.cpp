@@ -48,7 +48,7 @@ bool OpenTo(float lo, float hi) { return Timer() > lo && Timer() <= hi; }
 bool Every(int n, int shift = 0) { return (Ti() + shift) % n == 0; }
 
 // Speeds that build up over a window opened at a.
-float RampSpeed(float a) { return 5 + std::clamp((Timer() - a) / 4, 0.f, 15.f); }
+float RampSpeed(float a) { return 5 + std::clamp<double>((Timer() - a) / 4, 0.0, 15.0); }
 
 // A fan of 10 x n big bullets around the captured direction; `step` turns each faster speed a little.
 void FanA(Muzzle m, int n, float step) {
@@ -86,7 +86,7 @@ void TurretBursts() {
             Bpart& p = Part(n);
             if (p.alive != 1) continue;
             const float r = p.sprite.GetRotation();
-            const float speed = 9 - 0.5f * k;
+            const double speed = 9 - 0.5 * k;
             ShootFromPart(p, 0, 50, speed, r + 3 * k, BULLET_IMG_MEDIUM_A, BULLET_STRAIGHT, false, 4);
             ShootFromPart(p, 0, 50, speed, r - 3 * k, BULLET_IMG_MEDIUM_A, BULLET_STRAIGHT, false, 4);
         }
@@ -97,7 +97,7 @@ void TurretBursts() {
 void BatteryStreams(float b) {
     if (!Every(4)) return;
     const float t = Timer();
-    const float speed = 3 + std::clamp(b / 5, 0.f, 8.f);
+    const double speed = 3 + std::clamp<double>(b / 5, 0.0, 8.0);
     if (!Alive(GROUNDHOG_TURRET_R)) {
         Shoot(R1, speed, 4 * t, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, false, 0);
         Shoot(R2, speed, -4 * t, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, false, 0);
@@ -118,8 +118,8 @@ void ForwardSpirals() {
     const float t = Timer();
     const float spin = static_cast<float>(6.5426 * t);
     for (int k = 0; k <= 3; ++k) {
-        const float speed = 16 - 0.5f * k;
-        for (float arm : {0.f, 120.f, -120.f}) {
+        const double speed = 16 - 0.5 * k;
+        for (double arm : {0.0, 120.0, -120.0}) {
             Shoot(Fminus, speed, spin + arm + 2 * k, BULLET_IMG_MEDIUM_SPIN, BULLET_SLOWDOWN, false, 0);
             Shoot(Fplus, speed, -spin + arm - 2 * k, BULLET_IMG_MEDIUM_SPIN, BULLET_SLOWDOWN, false, 0);
         }
@@ -131,27 +131,27 @@ void CannonLasers(int mode) {
     const float x = static_cast<float>(static_cast<int>(c.GP(0, 100, GP_X)));
     const float y = static_cast<float>(static_cast<int>(c.GP(0, 100, GP_Y)));
     const float r = c.sprite.GetRotation();
-    fLaser(GROUNDHOG_LASER_FIRST, x, y, r, 0.3f, mode);
-    fLaser(GROUNDHOG_LASER_FIRST + 1, x, y, r + 45, 0.3f, mode);
-    fLaser(GROUNDHOG_LASER_FIRST + 2, x, y, r - 45, 0.3f, mode);
+    fLaser(GROUNDHOG_LASER_FIRST, x, y, r, 0.3, mode);
+    fLaser(GROUNDHOG_LASER_FIRST + 1, x, y, r + 45, 0.3, mode);
+    fLaser(GROUNDHOG_LASER_FIRST + 2, x, y, r - 45, 0.3, mode);
 }
 
 void SweepingStreams() {
     if (!Every(3)) return;
     PlaySound(MGSFX);
-    const float c = std::cos(Timer() / 12);
+    const double c = std::cos(double(Timer() / 12));
     for (int k = 0; k <= 5; ++k) {
-        const float speed = 8 + 0.5f * k;
+        const double speed = 8 + 0.5 * k;
         const float delay = static_cast<float>(2 * k);
-        Shoot(Fminus, speed, -110 * c + 0.5f * k, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, false, delay);
-        Shoot(Fplus, speed, 110 * c - 0.5f * k, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, false, delay);
+        Shoot(Fminus, speed, -110 * c + 0.5 * k, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, false, delay);
+        Shoot(Fplus, speed, 110 * c - 0.5 * k, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, false, delay);
     }
 }
 
-void SweepingAimed(float amplitude, float fast, float slow, float swing) {
+void SweepingAimed(double amplitude, double fast, double slow, double swing) {
     const float t = Timer();
-    const float w = std::sin(t / 12 - 3.14f);
-    const float v = std::sin(t / 6);
+    const double w = std::sin(t / 12 - 3.14);
+    const double v = std::sin(double(t / 6));
     Shoot(Fminus, fast + swing * v, -amplitude * w, BULLET_IMG_SMALL, BULLET_STRAIGHT, true, 0);
     Shoot(Fplus, fast + swing * v, amplitude * w, BULLET_IMG_SMALL, BULLET_STRAIGHT, true, 0);
     Shoot(Fminus, slow + swing * v, -amplitude * w + 1, BULLET_IMG_SMALL, BULLET_STRAIGHT, true, 0);
@@ -161,7 +161,7 @@ void SweepingAimed(float amplitude, float fast, float slow, float swing) {
 void FanB() {
     PlaySound(ExfumeSFX);
     const float centre = ThisBoss().var[0];
-    static constexpr float kSpeeds[5] = {4, 5.5f, 7, 8.5f, 10};
+    static constexpr float kSpeeds[5] = {4, 5.5, 7, 8.5, 10};
     for (int k = 0; k <= 14; ++k) {
         for (int j = 0; j <= 4; ++j)
             Shoot(R2, kSpeeds[j], centre - 150 + 30 * k + 8 * j, BULLET_IMG_LARGE, BULLET_SINGLE, true, 0);
@@ -173,20 +173,21 @@ void FanB() {
 // The wings' guns sweep wider as the window goes on; the right wing swings half a turn out of step.
 void WingGuns(float b) {
     const float t = Timer();
-    const float c = std::clamp(b / 50, 0.f, 15.f);
+    const double c = std::clamp<double>(b / 50, 0.0, 15.0);
     struct Side {
         int part;
-        float sign, phase;
+        float sign;
+        double phase;
     };
-    for (Side s : {Side{GROUNDHOG_WING_L, -1, 0}, Side{GROUNDHOG_WING_R, 1, 3.14f}}) {
+    for (Side s : {Side{GROUNDHOG_WING_L, -1, 0}, Side{GROUNDHOG_WING_R, 1, 3.14}}) {
         Bpart& w = Part(s.part);
         if (!(w.alive == 1 && w.deathFrames <= 2)) continue;
         const int sx = static_cast<int>(s.sign);
-        const float pulse = std::sin(t / 6 + s.phase);
+        const double pulse = std::sin(double(t / 6 + s.phase));
         ShootFromPart(w, 44 * sx, -12, 10 + 3 * pulse, c * pulse, BULLET_IMG_SMALL, BULLET_STRAIGHT, false, 0);
-        ShootFromPart(w, 26 * sx, 14, 10 - 3 * pulse, c * std::sin(t / 7 + s.phase), BULLET_IMG_SMALL,
+        ShootFromPart(w, 26 * sx, 14, 10 - 3 * pulse, c * std::sin(double(t / 7 + s.phase)), BULLET_IMG_SMALL,
                       BULLET_STRAIGHT, false, 0);
-        ShootFromPart(w, 14 * sx, 35, 10 + 3 * pulse, c * std::sin(0.125f * t + s.phase), BULLET_IMG_SMALL,
+        ShootFromPart(w, 14 * sx, 35, 10 + 3 * pulse, c * std::sin(0.125 * t + s.phase), BULLET_IMG_SMALL,
                       BULLET_STRAIGHT, false, 0);
     }
 }
@@ -210,7 +211,7 @@ void AimedLines(Muzzle m) {
 // Turning rings from the six battery muzzles in a staggered beat, and aimed lines from the forward ports.
 void RingsAndLines() {
     boss& B = ThisBoss();
-    B.var[0] = 0.125f * Timer();
+    B.var[0] = 0.125 * Timer();
     if (Every(60)) PlaySound(ExfumeSFX);
     if (Every(60, 30)) PlaySound(ExfumeSFX);
     struct Beat {
@@ -253,7 +254,7 @@ void GroundhogPhaseTwoMovement() {
     GroundhogHover();
     boss& B = ThisBoss();
     // Comes down from above the screen to hover around y 115.
-    B.var[1] = std::min(B.var[1] + 2, 615.f);
+    B.var[1] = std::min<double>(B.var[1] + 2, 615.0);
 }
 
 void GroundhogPhaseTwoAttacks() {
@@ -284,8 +285,8 @@ void GroundhogPhaseTwoAttacks() {
     if (Open(970, 1010) && Alive(GROUNDHOG_CANNON)) CannonLasers(LASER_WARNING);
     if (Timer() >= 1010 && Timer() < 1060 && Alive(GROUNDHOG_CANNON)) CannonLasers(LASER_FIRING);
     if (Open(1070, 1400)) SweepingStreams();
-    if (Open(1070, 1400) && Every(2)) SweepingAimed(110, 7, 6.7f, 2);
-    if (Open(1400, 1500)) SweepingAimed(180, 10, 9.7f, 3);
+    if (Open(1070, 1400) && Every(2)) SweepingAimed(110, 7, 6.7, 2);
+    if (Open(1400, 1500)) SweepingAimed(180, 10, 9.7, 3);
     if (T == 1520) FanB();
     if (Open(1600, 2500) && Every(2)) {
         if (Alive(GROUNDHOG_WING_L) || Alive(GROUNDHOG_WING_R)) PlaySound(MG4SFX);

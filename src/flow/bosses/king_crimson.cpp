@@ -68,7 +68,7 @@ void EntryFlight() {
     else if (t < 140)
         B.MoveTo(300, -500, 25);
     else
-        B.MoveTo(400, static_cast<int>(150 + 20 * std::cos(B.var[1] / 24)), 30);
+        B.MoveTo(400, static_cast<int>(150 + 20 * std::cos(double(B.var[1] / 24))), 30);
     if (B.timer > 200) {
         B.phase = 2;
         B.timer = 0;
@@ -77,9 +77,9 @@ void EntryFlight() {
         // Exhaust glows under both engines.
         for (int k = 0; k <= 2; ++k) {
             float leftAngle = Random(0, 360);
-            CreateParticle(B.x - 138 + 8 * k, B.y + 110, 0, static_cast<int>(leftAngle), 22, PARTICLE_GLOW, 1.0f);
+            CreateParticle(B.x - 138 + 8 * k, B.y + 110, 0, static_cast<int>(leftAngle), 22, PARTICLE_GLOW, 1.0);
             float rightAngle = Random(0, 360);
-            CreateParticle(B.x + 122 + 8 * k, B.y + 110, 0, static_cast<int>(rightAngle), 22, PARTICLE_GLOW, 1.0f);
+            CreateParticle(B.x + 122 + 8 * k, B.y + 110, 0, static_cast<int>(rightAngle), 22, PARTICLE_GLOW, 1.0);
         }
     }
 }
@@ -91,20 +91,20 @@ void Movement() {
             EntryFlight();
             break;
         case 2:
-            B.var[9] = std::clamp(B.var[9], 0.f, 350.f);
-            B.MoveTo(static_cast<int>(400 + B.var[6] * std::sin(B.var[1] / 30)),
-                     static_cast<int>(150 + 20 * std::cos(B.var[1] / 24) + B.var[9]), 30);
+            B.var[9] = std::clamp<double>(B.var[9], 0.0, 350.0);
+            B.MoveTo(static_cast<int>(400 + B.var[6] * std::sin(double(B.var[1] / 30))),
+                     static_cast<int>(150 + 20 * std::cos(double(B.var[1] / 24)) + B.var[9]), 30);
             break;
         case 3:
-            B.var[9] = std::clamp(B.var[9], 0.f, 150.f);
-            B.MoveTo(static_cast<int>(400 + 100 * std::sin(B.var[1] / 15)),
-                     static_cast<int>(150 + 40 * std::cos(B.var[1] / 24) + B.var[9]), 30);
+            B.var[9] = std::clamp<double>(B.var[9], 0.0, 150.0);
+            B.MoveTo(static_cast<int>(400 + 100 * std::sin(double(B.var[1] / 15))),
+                     static_cast<int>(150 + 40 * std::cos(double(B.var[1] / 24)) + B.var[9]), 30);
             break;
         case 4:
             B.var[9] -= 3;
             if (B.var[9] < 0) B.var[9] = 0;
-            B.MoveTo(static_cast<int>(400 + 190 * std::sin(B.var[1] / 15)),
-                     static_cast<int>(150 + 40 * std::cos(B.var[1] / 24) + B.var[9]), 30);
+            B.MoveTo(static_cast<int>(400 + 190 * std::sin(double(B.var[1] / 15))),
+                     static_cast<int>(150 + 40 * std::cos(double(B.var[1] / 24)) + B.var[9]), 30);
             break;
         default:
             break;
@@ -159,15 +159,15 @@ void Sweep() {
     if (EveryN(t, 5) == 0) PlaySound(MGSFX);
     const bool forward = B.var[4] < 100;
     const double turn = forward ? 5.124 : -5.124;
-    const float spread = forward ? 3.f : -3.f;
+    const float spread = forward ? 3.0 : -3.0;
     Bpart& l = Turret(kLeftTurret);
     Bpart& r = Turret(kRightTurret);
     l.angle = static_cast<int>(l.angle + turn);
     r.angle = static_cast<int>(r.angle + turn);
     if (EveryN(t, 5) == 0) {
         for (int k = 0; k <= 3; ++k) {
-            TurretShot(l, l.angle + spread * k, 4 + 1.5f * k, BULLET_IMG_LARGE, BULLET_SINGLE);
-            TurretShot(r, r.angle + spread * k, 4 + 1.5f * k, BULLET_IMG_LARGE, BULLET_SINGLE);
+            TurretShot(l, l.angle + spread * k, 4 + 1.5 * k, BULLET_IMG_LARGE, BULLET_SINGLE);
+            TurretShot(r, r.angle + spread * k, 4 + 1.5 * k, BULLET_IMG_LARGE, BULLET_SINGLE);
         }
     }
     if (EveryN(t, 4) == 0 && t > 120) {
@@ -189,14 +189,14 @@ void RampingTurretShots(float baseSpeed, int kind) {
     for (int k : {kLeftTurret, kRightTurret}) {
         Bpart& p = Turret(k);
         TurretShot(p, static_cast<float>(p.angle), baseSpeed + B.var[8], BULLET_IMG_MEDIUM_B, kind);
-        B.var[8] += 0.5f;
+        B.var[8] += 0.5;
     }
 }
 
 void FourStreams(float t) {
     boss& B = ThisBoss();
     for (float k = 0; k <= 10; k += 1) {
-        const float speed = 7 + 0.5f * k, delay = 2 * k;
+        const double speed = 7 + 0.5 * k, delay = 2 * k;
         ShootBullet(B.x + 40, B.y, speed, static_cast<float>(4.32 * t + 0.5 * k), BULLET_IMG_NEEDLE, BULLET_SINGLE,
                     false, delay);
         ShootBullet(B.x - 40, B.y, speed, static_cast<float>(-4.32 * t + 0.5 * k), BULLET_IMG_NEEDLE, BULLET_SINGLE,
@@ -228,7 +228,7 @@ void CannonPairs() {
     Bpart& l = Turret(kLeftTurret);
     Bpart& r = Turret(kRightTurret);
     for (int k = 0; k <= 2; ++k) {
-        const float speed = 5.f + 2 * k;
+        const double speed = 5.0 + 2 * k;
         TurretShot(l, static_cast<float>(l.angle - 10), speed, BULLET_IMG_LARGE, BULLET_BRAKE_DASH);
         TurretShot(r, static_cast<float>(r.angle - 10), speed, BULLET_IMG_LARGE, BULLET_BRAKE_DASH);
         TurretShot(l, static_cast<float>(l.angle + 10), speed, BULLET_IMG_LARGE, BULLET_BRAKE_DASH);
@@ -266,11 +266,11 @@ void HullBatteries() {
     if (B.cooldown[1] < 0) B.cooldown[1] = 30;
     if (EveryN(t, 60) == 0) {
         PlaySound(ExfumeSFX);
-        CreateParticle(B.x + 83, B.y - 40, 0, 0, 8, PARTICLE_RING, 1.0f);
-        CreateParticle(B.x - 83, B.y - 40, 0, 0, 8, PARTICLE_RING, 1.0f);
+        CreateParticle(B.x + 83, B.y - 40, 0, 0, 8, PARTICLE_RING, 1.0);
+        CreateParticle(B.x - 83, B.y - 40, 0, 0, 8, PARTICLE_RING, 1.0);
         const float b = Random(0, 360);
         for (float k = 0; k <= 9; k += 1) {
-            for (float turn : {0.f, 120.f, -120.f}) {
+            for (double turn : {0.0, 120.0, -120.0}) {
                 const float angle = 180 + b + turn + 5 * k;
                 ShootBullet(B.x + 83, B.y - 40, 4, angle, BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_AIM, true, k);
                 ShootBullet(B.x - 83, B.y - 40, 4, angle, BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_AIM, true, k);
@@ -321,7 +321,7 @@ void PhaseTwo() {
         B.var[9] -= 3;
         B.var[6] -= 1;
     }
-    B.var[6] = std::clamp(B.var[6], 100.f, 190.f);
+    B.var[6] = std::clamp<double>(B.var[6], 100.0, 190.0);
 
     if (t > 40 && t <= 60) {
         TurnDown(l, 9);
@@ -372,7 +372,7 @@ void SpinningStreams(float t) {
     boss& B = ThisBoss();
     PlaySound(MG3SFX);
     for (float k = 0; k <= 4; k += 1) {
-        const float speed = 9 - 0.25f * k;
+        const double speed = 9 - 0.25 * k;
         ShootBullet(B.x + 40, B.y, speed, static_cast<float>(4.32 * t), BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, false, k);
         ShootBullet(B.x - 40, B.y, speed, static_cast<float>(-4.32 * t), BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, false, k);
         ShootBullet(B.x + 40, B.y, speed, static_cast<float>(4.32 * t + 180), BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE,
@@ -384,8 +384,8 @@ void SpinningStreams(float t) {
 
 void DropBombs(float t) {
     boss& B = ThisBoss();
-    const int sway = static_cast<int>(6 * std::sin(t / 10));
-    const int swayMirrored = static_cast<int>(6 * std::cos(t / 10));
+    const int sway = static_cast<int>(6 * std::sin(double(t / 10)));
+    const int swayMirrored = static_cast<int>(6 * std::cos(double(t / 10)));
     SpawnEnemy(B.x + 83, B.y - 20, 0, 0, 5, ENEMY_BH_BOMB, sway, 0);
     SpawnEnemy(B.x - 83, B.y - 20, 0, 0, 5, ENEMY_BH_BOMB, swayMirrored, 0);
     SpawnEnemy(B.x + 183, B.y + 20, 0, 0, 5, ENEMY_BH_BOMB, sway, 0);
@@ -402,9 +402,9 @@ void Fountain(float t) {
     }
     if (EveryN(t, 10) == 1) {
         PlaySound(MG2SFX);
-        B.var[2] = std::min(B.var[2] + 1, 6.f);
+        B.var[2] = std::min<double>(B.var[2] + 1, 6.0);
         for (float k = 0; k <= 26; k += 1) {
-            const float speed = 6 + 0.5f * k;
+            const double speed = 6 + 0.5 * k;
             ShootBullet(B.x + 40, B.y, speed, 180 - B.var[2] * k, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, false, k);
             ShootBullet(B.x - 40, B.y, speed, 180 + B.var[2] * k, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, false, k);
         }
@@ -430,10 +430,10 @@ void AimedFans(float t) {
     // The remembered direction jumps only when the ship has moved well away from it.
     const float now = AngleToShip();
     if (std::abs(static_cast<int>(B.var[5] - now)) > 64) B.var[5] = now;
-    B.var[2] = std::min(B.var[2] + 0.4f, 11.f);
+    B.var[2] = std::min(B.var[2] + 0.4, 11.0);
     if (static_cast<int>(t) % 2 == 0) {
         PlaySound(MG4SFX);
-        const float spread = 30 + 3 * std::sin(t / 30);
+        const double spread = 30 + 3 * std::sin(double(t / 30));
         for (int k = 0; k <= 4; ++k) {
             const int y = static_cast<int>(B.y + 10 + 4 * k);
             ShootBullet(static_cast<int>(B.x + 120 + 10 * k), y, 8 + B.var[2], B.var[5] - 70 + spread * k,
@@ -471,8 +471,8 @@ void PodBurst() {
         ShootBullet(B.x - 80, B.y - 40, 5, angle, BULLET_IMG_LARGE, BULLET_BRAKE_AIM, false, 0);
     }
     PlaySound(ExfumeSFX);
-    CreateParticle(B.x + 83, B.y - 40, 0, 0, 8, PARTICLE_RING, 1.0f);
-    CreateParticle(B.x - 83, B.y - 40, 0, 0, 8, PARTICLE_RING, 1.0f);
+    CreateParticle(B.x + 83, B.y - 40, 0, 0, 8, PARTICLE_RING, 1.0);
+    CreateParticle(B.x - 83, B.y - 40, 0, 0, 8, PARTICLE_RING, 1.0);
 }
 
 // side +1: the right wing's fan; -1: the left wing's, mirrored.
@@ -480,7 +480,7 @@ void WingFan(int side) {
     boss& B = ThisBoss();
     for (float k = 0; k <= 4; k += 1) {
         for (int p = 0; p <= 4; ++p) {
-            const float angle = side * (-60.f + 30 * p) - side * 2 * k;
+            const double angle = side * (-60.0 + 30 * p) - side * 2 * k;
             ShootBullet(B.x + side * (120 + 10 * p), B.y + 10 + 4 * p, 8, angle, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT,
                         true, 2 * k);
         }
@@ -490,7 +490,7 @@ void WingFan(int side) {
 // A laser straight down from the keel, with a turning five-point star around its root.
 void KeelLaser(float t) {
     boss& B = ThisBoss();
-    fLaser(kKeelLaser, static_cast<float>(B.x), static_cast<float>(B.y + 30), 0, 1.4f,
+    fLaser(kKeelLaser, static_cast<float>(B.x), static_cast<float>(B.y + 30), 0, 1.4,
            t < 2180 ? LASER_WARNING : LASER_FIRING);
     if (EveryN(t, 4) != 0) return;
     for (int k = 0; k <= 4; ++k) {
@@ -543,7 +543,7 @@ void PhaseFour() {
     B.damageMode = t < 20 ? DAMAGE_INTANGIBLE : DAMAGE_VULNERABLE;
     if (t > 50 && EveryN(t, 3) == 0) {
         PlaySound(MGSFX);
-        const float c = std::clamp(t / 20, 0.f, 8.f);
+        const double c = std::clamp<double>(t / 20, 0.0, 8.0);
         for (int k = 0; k <= 4; ++k) {
             const int y = static_cast<int>(B.y + 10 + 4 * k);
             ShootBullet(static_cast<int>(B.x + 120 + 10 * k), y, 4 + c, static_cast<float>(10 + 10 * k),
@@ -561,7 +561,7 @@ void PhaseFour() {
     if (t > 140 && t < 1000 && EveryN(t, 4) == 0) {
         // Each stream goes out twice, the copies on top of each other.
         for (float k = 0; k <= 10; k += 1) {
-            const float speed = 7 + 0.5f * k, delay = 2 * k;
+            const double speed = 7 + 0.5 * k, delay = 2 * k;
             for (double turn : {0.0, 180.0}) {
                 const float right = static_cast<float>(4.32 * t + turn), left = static_cast<float>(-4.32 * t + turn);
                 for (int copy = 0; copy < 2; ++copy) {
@@ -616,13 +616,13 @@ void DeathSequence() {
         STAGE_BOSS_KILLED = 1;
         whitescreen = 255;
         const int hx = static_cast<int>(h.x), hy = static_cast<int>(h.y);
-        CreateParticle(hx, hy, 0, 0, 18, PARTICLE_RING, 1.0f);
+        CreateParticle(hx, hy, 0, 0, 18, PARTICLE_RING, 1.0);
         CameraShakeIntensity[0] = 14;
         BossScatterBlast(hx, hy);
         // Explosions rolling outward over the next second.
         for (int k = 0; k <= 54; ++k) {
-            const float dy = Random(-15.f * k, 15.f * k);
-            const float dx = Random(-15.f * k, 15.f * k);
+            const float dy = Random(-15.0 * k, 15.0 * k);
+            const float dx = Random(-15.0 * k, 15.0 * k);
             CreateEmitter(static_cast<int>(h.x + dx), static_cast<int>(h.y - dy), 20, 2, PARTICLE_BASE_EXPLOSION,
                           EMIT_SCATTER, 10, k, 64, 64, 0);
         }

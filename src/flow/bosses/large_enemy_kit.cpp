@@ -37,14 +37,14 @@ void RunSinkingDeath(const SinkingDeath& d) {
     }
     // Sinks, faster and faster.
     B.core.sprite.Move(0, B.var[5]);
-    B.var[5] += 0.04f;
+    B.var[5] += 0.04;
 
     if (B.deathFrames < B.deathLength) return;
     whitescreen = 255;
     CameraShakeIntensity[0] = static_cast<float>(d.shake);
     Vec2f h = B.hitBox.sprite.GetPosition();
     const int hx = static_cast<int>(h.x), hy = static_cast<int>(h.y);
-    CreateParticle(hx, hy, 0, 0, d.ringLife, PARTICLE_RING, 1.0f);
+    CreateParticle(hx, hy, 0, 0, d.ringLife, PARTICLE_RING, 1.0);
     BossShrapnel(hx, hy, 2);
     for (int k = 0; k < d.closingCount; ++k) {
         int life = d.closingLife;
@@ -74,7 +74,7 @@ void ClosingBursts(int life) {
 void WhiteClosingBlast(int life) {
     whitescreen = 255;
     const Vec2f h = ThisBoss().hitBox.sprite.GetPosition();
-    CreateParticle(static_cast<int>(h.x), static_cast<int>(h.y), 0, 0, 18, PARTICLE_RING, 1.0f);
+    CreateParticle(static_cast<int>(h.x), static_cast<int>(h.y), 0, 0, 18, PARTICLE_RING, 1.0);
     CameraShakeIntensity[0] = 10;
     ClosingBursts(life);
 }

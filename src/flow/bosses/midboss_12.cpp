@@ -37,7 +37,7 @@ void TwinStreams() {
     boss& B = ThisBoss();
     B.cooldown[2] = 4;
     const float t = B.timer;
-    static constexpr float kSpeeds[3] = {8.2f, 8.35f, 8.5f};
+    static constexpr double kSpeeds[3] = {8.2, 8.35, 8.5};
     for (int b = 0; b < MULTIBULLET; ++b) {
         for (int c = 0; c <= 1; ++c) {
             const float left = static_cast<float>(1.72532 * t + b + 180 * c);
@@ -55,10 +55,10 @@ void TwinStreams() {
 void Exhaust() {
     boss& B = ThisBoss();
     for (int dx : {27, -27}) {
-        const float angle = Random(-0.3f, 0.3f);
-        const float speed = Random(-0.3f, 0.3f);
+        const float angle = Random(-0.3, 0.3);
+        const float speed = Random(-0.3, 0.3);
         CreateParticle(B.x + dx, B.y + 125, static_cast<int>(10 + speed), static_cast<int>(angle), 8,
-                       PARTICLE_BULLET_SPARK, 1.0f);
+                       PARTICLE_BULLET_SPARK, 1.0);
     }
 }
 
@@ -99,7 +99,7 @@ void DeathSequence() {
     if (DeathSequenceEnds()) {
         CameraShakeIntensity[0] = 10;
         const Vec2f h = B.hitBox.sprite.GetPosition();
-        CreateParticle(static_cast<int>(h.x), static_cast<int>(h.y), 0, 0, 18, PARTICLE_RING, 1.0f);
+        CreateParticle(static_cast<int>(h.x), static_cast<int>(h.y), 0, 0, 18, PARTICLE_RING, 1.0);
     }
     if (B.var[3] < 0) B.var[3] = 0;
 }

@@ -28,8 +28,8 @@ int CoreY(int a, int b) { return static_cast<int>(ThisBoss().core.GP(a, b, GP_Y)
 
 void Hover() {
     boss& B = ThisBoss();
-    B.MoveTo(static_cast<int>(400 + 50 * std::sin(aika / 40)),
-             static_cast<int>(150 + 20 * std::cos(aika / 35) + B.var[7]), 60);
+    B.MoveTo(static_cast<int>(400 + 50 * std::sin(double(aika / 40))),
+             static_cast<int>(150 + 20 * std::cos(double(aika / 35)) + B.var[7]), 60);
 }
 
 // Four columns of aimed shots from the gun pods, each shot with its own scatter.
@@ -51,8 +51,8 @@ void RingVolley(int side, bool aimed) {
     for (int b = 0; b <= 3; ++b) {
         for (int c = 0; c <= 11; ++c) {
             const float angle = static_cast<float>(15 * b + 30 * c);
-            ShootBullet(ox, oy, 4.5f + 2 * b, angle, BULLET_IMG_SMALL, BULLET_SINGLE, aimed, 2);
-            ShootBullet(ox, oy, 5.0f + 2 * b, angle, BULLET_IMG_LARGE, BULLET_SINGLE, aimed, 2);
+            ShootBullet(ox, oy, 4.5 + 2 * b, angle, BULLET_IMG_SMALL, BULLET_SINGLE, aimed, 2);
+            ShootBullet(ox, oy, 5.0 + 2 * b, angle, BULLET_IMG_LARGE, BULLET_SINGLE, aimed, 2);
         }
     }
 }
@@ -67,8 +67,8 @@ void Lasers(float t) {
         left = static_cast<int>(std::round(0.5 + 0.5 * std::sin(t / 18 + 3.14)));
     }
     if (right < 0) return;
-    fLaser(kLaserRight, static_cast<float>(B.x + 105), static_cast<float>(B.y + 40), 0, 0.5f, right);
-    fLaser(kLaserLeft, static_cast<float>(B.x - 105), static_cast<float>(B.y + 40), 0, 0.5f, left);
+    fLaser(kLaserRight, static_cast<float>(B.x + 105), static_cast<float>(B.y + 40), 0, 0.5, right);
+    fLaser(kLaserLeft, static_cast<float>(B.x - 105), static_cast<float>(B.y + 40), 0, 0.5, left);
 }
 
 // Side rings, alternating sides and coming faster as the window goes on.
@@ -78,14 +78,14 @@ void TimedRings(float t) {
     RingVolley(B.var[9] == 0 ? 80 : -80, true);
     PlaySound(ExfumeSFX);
     B.cooldown[1] = 60 - (t - 270) / 6;
-    B.var[9] = B.var[9] == 0 ? 1.f : 0.f;
+    B.var[9] = B.var[9] == 0 ? 1.0 : 0.0;
 }
 
 // Three streams from each side turning in opposite senses, their speeds swaying.
 void TripleStreams(float t) {
     const double a = 3.326 * t;
-    const float leftSpeed = static_cast<float>(7 + std::sin(t / 10));
-    const float rightSpeed = static_cast<float>(7 + std::cos(t / 10));
+    const float leftSpeed = static_cast<float>(7 + std::sin(double(t / 10)));
+    const float rightSpeed = static_cast<float>(7 + std::cos(double(t / 10)));
     const struct {
         int a, b;
         double angle;
@@ -134,12 +134,12 @@ void DeathSequence() {
     DeathExplosions(120, 130);
     DeathFlavour(120, 130);
     // The wreck circles its hover point on a widening radius.
-    B.MoveTo(static_cast<int>(400 + 50 * std::sin(aika / 40) + d * std::cos(t / 6)),
-             static_cast<int>(150 + 20 * std::cos(aika / 35) + d * std::sin(t / 6)), 60);
+    B.MoveTo(static_cast<int>(400 + 50 * std::sin(double(aika / 40)) + d * std::cos(double(t / 6))),
+             static_cast<int>(150 + 20 * std::cos(double(aika / 35)) + d * std::sin(double(t / 6))), 60);
     if (d <= 100)
         B.core.sprite.SetColor(Color(LowByte(105 + d), LowByte(105 - d), LowByte(165 - d), 255));
     else
-        B.core.sprite.SetColor(Color(205, 5, LowByte(165 - std::min(d, 140.f)), 255));
+        B.core.sprite.SetColor(Color(205, 5, LowByte(165 - std::min<double>(d, 140.0)), 255));
     if (DeathSequenceEnds()) FinalBlast(30, 255);
 }
 

@@ -66,13 +66,13 @@ void ChangePattern() {
     if (B.var[1] <= PatternLength(static_cast<int>(B.var[2]))) return;
     B.var[1] = 0;
     const int old = static_cast<int>(B.var[2]);
-    float drawn = Random(0.5f, 6.0f);
+    float drawn = Random(0.5, 6.0);
     B.var[2] = static_cast<float>(static_cast<int>(drawn));
     if (static_cast<int>(B.var[2]) == old) {
-        drawn = Random(0.5f, 6.0f);
+        drawn = Random(0.5, 6.0);
         B.var[2] = static_cast<float>(static_cast<int>(drawn));
         if (static_cast<int>(B.var[2]) == old) {
-            drawn = Random(0.5f, 6.0f);
+            drawn = Random(0.5, 6.0);
             B.var[2] = static_cast<float>(static_cast<int>(drawn));
         }
     }
@@ -91,7 +91,7 @@ void NeedleSpray() {
                 0);
     ShootBullet(B.x + 20, B.y + 20, speed, static_cast<float>(-4.467 * t), BULLET_IMG_NEEDLE, BULLET_STRAIGHT, false,
                 0);
-    B.cooldown[2] = 47 - 4.5f * B.var[6];
+    B.cooldown[2] = 47 - 4.5 * B.var[6];
 }
 
 // Pattern 1: every live orbiter lays a beam toward where the ship was, wobbling more at higher rank.
@@ -107,7 +107,7 @@ void Beams(float v) {
         if (!Live(k)) continue;
         const Vec2f p = Orbiter(k).sprite.GetPosition();
         const double angle = B.var[4] + (5 + 15 * xRANK) * std::sin(t / 10 + 3.14 * k / 3);
-        fLaser(k, p.x, p.y, static_cast<float>(angle), 0.4f, mode);
+        fLaser(k, p.x, p.y, static_cast<float>(angle), 0.4, mode);
     }
 }
 
@@ -120,9 +120,9 @@ void Volleys(float v) {
         if (!(B.cooldown[1] == 4 * k && Live(k))) continue;
         const int ox = PieceX(Orbiter(k)), oy = PieceY(Orbiter(k));
         for (float r = 0; r <= 5; r += 1) {
-            ShootBullet(ox, oy, 10 - 0.7f * r, 0, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, true, 1);
-            ShootBullet(ox, oy, 8 - 0.7f * r, 15 + 3 * r, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, true, 1);
-            ShootBullet(ox, oy, 8 - 0.7f * r, -15 - 3 * r, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, true, 1);
+            ShootBullet(ox, oy, 10 - 0.7 * r, 0, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, true, 1);
+            ShootBullet(ox, oy, 8 - 0.7 * r, 15 + 3 * r, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, true, 1);
+            ShootBullet(ox, oy, 8 - 0.7 * r, -15 - 3 * r, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, true, 1);
         }
         PlaySound(MG3SFX);
     }
@@ -133,7 +133,7 @@ void Streams(float v) {
     boss& B = ThisBoss();
     const int iv = static_cast<int>(v);
     if (v > 30 && v < 250 && iv % 4 == 0) {
-        for (float speed : {8.f, 6.f})
+        for (double speed : {8.0, 6.0})
             for (int j = 1; j <= 3; ++j) {
                 const int ox = PieceX(Orb(j)), oy = PieceY(Orb(j));
                 ShootBullet(ox, oy, speed, GetAngle(ox, oy, B.x, B.y), BULLET_IMG_LARGE, BULLET_STRAIGHT, false, 0);
@@ -170,7 +170,7 @@ void Rings(float v) {
                             BULLET_STRAIGHT, false, 0);
         for (int n = 0; n < 3; ++n)
             if (Live(trio[n]))
-                ShootBullet(PieceX(Orbiter(trio[n])), PieceY(Orbiter(trio[n])), 6.8f, angle[n] + 1,
+                ShootBullet(PieceX(Orbiter(trio[n])), PieceY(Orbiter(trio[n])), 6.8, angle[n] + 1,
                             BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, false, 0);
     }
     PlaySound(MGSFX);
@@ -181,7 +181,7 @@ void Rosettes(float v) {
     boss& B = ThisBoss();
     if (v != 20) return;
     const double t = B.timer;
-    static constexpr float kSpeeds[5] = {6.0f, 5.7f, 5.4f, 5.1f, 4.8f};
+    static constexpr double kSpeeds[5] = {6.0, 5.7, 5.4, 5.1, 4.8};
     for (int k = 1; k <= kOrbiters; ++k) {
         if (!Live(k)) continue;
         const int ox = PieceX(Orbiter(k)), oy = PieceY(Orbiter(k));
@@ -198,7 +198,7 @@ void Fight() {
     if (t < 100) {
         // The pattern is drawn anew every frame until the platform settles; the last draw stands.
         B.var[1] = 0;
-        float drawn = Random(0.5f, 6.0f);
+        float drawn = Random(0.5, 6.0);
         B.var[2] = static_cast<float>(static_cast<int>(drawn));
     }
     int lost = 0;
@@ -207,7 +207,7 @@ void Fight() {
     B.var[6] = static_cast<float>(lost);
 
     if (t <= 4060) {
-        B.MoveTo(static_cast<int>(400 + 70 * std::sin(aika / 70)), static_cast<int>(200 + 30 * std::cos(aika / 50)), 30);
+        B.MoveTo(static_cast<int>(400 + 70 * std::sin(double(aika / 70))), static_cast<int>(200 + 30 * std::cos(double(aika / 50))), 30);
     } else {
         const double away = 8 * (t - 4060);
         B.MoveTo(static_cast<int>(400 - away), static_cast<int>(200 - away), 30);

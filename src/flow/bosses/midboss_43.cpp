@@ -43,8 +43,8 @@ void Exhaust() {
     boss& B = ThisBoss();
     const float t = B.timer;
     if (!(t < 80 || (t > 940 && t < 1260))) return;
-    CreateParticle(B.x - 20, B.y + 70, 10, 0, 8, PARTICLE_GLOW, 1.0f);
-    CreateParticle(B.x + 20, B.y + 70, 10, 0, 8, PARTICLE_GLOW, 1.0f);
+    CreateParticle(B.x - 20, B.y + 70, 10, 0, 8, PARTICLE_GLOW, 1.0);
+    CreateParticle(B.x + 20, B.y + 70, 10, 0, 8, PARTICLE_GLOW, 1.0);
 }
 
 void Missiles(double t) {
@@ -83,10 +83,10 @@ void Fan() {
 void BrakingSpirals(double t) {
     boss& B = ThisBoss();
     const double a = 18.4 * t;
-    ShootBullet(B.x, B.y, 7.5f, static_cast<float>(a), BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, false, 5);
-    ShootBullet(B.x, B.y, 7.5f, static_cast<float>(a + 180), BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, false, 5);
-    ShootBullet(B.x, B.y, 7.5f, static_cast<float>(a + 2), BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, false, 4);
-    ShootBullet(B.x, B.y, 7.5f, static_cast<float>(a + 182), BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, false, 4);
+    ShootBullet(B.x, B.y, 7.5, static_cast<float>(a), BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, false, 5);
+    ShootBullet(B.x, B.y, 7.5, static_cast<float>(a + 180), BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, false, 5);
+    ShootBullet(B.x, B.y, 7.5, static_cast<float>(a + 2), BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, false, 4);
+    ShootBullet(B.x, B.y, 7.5, static_cast<float>(a + 182), BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, false, 4);
 }
 
 void AimedFive() {
@@ -119,9 +119,9 @@ void Attacks() {
     if (T == 100 || T == 810 || T == 1300) PlaySound(MechMoveSFX);
     if (t > 1300 && t < 1400) B.var[4] -= 10;
     if (t > 1000 && t < 1400)
-        B.var[6] += 0.2f;
+        B.var[6] += 0.2;
     else
-        B.var[6] *= 0.99f;
+        B.var[6] *= 0.99;
     if (B.var[6] > 80) B.var[6] = 80;
 
     if (t > 150 && t < 600) {
@@ -139,7 +139,7 @@ void Attacks() {
     }
     if (t > 990 && t < 1400) {
         // Net of the rise above: the carrier climbs toward the top while it fires.
-        B.var[6] -= 0.5f;
+        B.var[6] -= 0.5;
         if (it % 30 == 0) AimedFive();
         if (it % 54 == 0) SpokeRing(t);
     }

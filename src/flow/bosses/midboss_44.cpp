@@ -142,26 +142,26 @@ void Blast() {
     const int x = B.x, y = B.y;
     for (float c = 0; c <= 7; c += 1)
         for (float r = 0; r <= 8; r += 1) {
-            const double u = 100 * std::sin(0.5 * r) * std::sin(c / 5) + 25 * r * std::cos(3.14 + c);
+            const double u = 100 * std::sin(0.5 * r) * std::sin(double(c / 5)) + 25 * r * std::cos(3.14 + c);
             const float lx = static_cast<float>(x - 75 - u), rx = static_cast<float>(x + 75 + u);
             const float py = y + 120 + 65 * r;
-            CreateParticle(static_cast<int>(lx), static_cast<int>(py), 0, 0, 10, PARTICLE_FLASH, 1.0f);
-            CreateParticle(static_cast<int>(rx), static_cast<int>(py), 0, 0, 10, PARTICLE_FLASH, 1.0f);
+            CreateParticle(static_cast<int>(lx), static_cast<int>(py), 0, 0, 10, PARTICLE_FLASH, 1.0);
+            CreateParticle(static_cast<int>(rx), static_cast<int>(py), 0, 0, 10, PARTICLE_FLASH, 1.0);
             KillShipNear(lx, py);
             KillShipNear(rx, py);
         }
     for (int s = 0; s <= 29; ++s) {
         float speed = Random(2, 15);
-        CreateParticle(x - 75, y + 120, static_cast<int>(speed), -9 * s - 45, 20, PARTICLE_SPARK, 1.0f);
+        CreateParticle(x - 75, y + 120, static_cast<int>(speed), -9 * s - 45, 20, PARTICLE_SPARK, 1.0);
         speed = Random(2, 15);
-        CreateParticle(x + 75, y + 120, static_cast<int>(speed), 9 * s + 45, 20, PARTICLE_SPARK, 1.0f);
+        CreateParticle(x + 75, y + 120, static_cast<int>(speed), 9 * s + 45, 20, PARTICLE_SPARK, 1.0);
     }
     float turn = Random(0, 360);
-    CreateParticle(x - 75, y + 120, 0, static_cast<int>(turn), 7, PARTICLE_LIGHT, 4.0f);
+    CreateParticle(x - 75, y + 120, 0, static_cast<int>(turn), 7, PARTICLE_LIGHT, 4.0);
     turn = Random(0, 360);
-    CreateParticle(x + 75, y + 120, 0, static_cast<int>(turn), 7, PARTICLE_LIGHT, 4.0f);
-    CreateParticle(x + 75, y + 120, 0, 0, 15, PARTICLE_RING, 1.0f);
-    CreateParticle(x - 75, y + 120, 0, 0, 15, PARTICLE_RING, 1.0f);
+    CreateParticle(x + 75, y + 120, 0, static_cast<int>(turn), 7, PARTICLE_LIGHT, 4.0);
+    CreateParticle(x + 75, y + 120, 0, 0, 15, PARTICLE_RING, 1.0);
+    CreateParticle(x - 75, y + 120, 0, 0, 15, PARTICLE_RING, 1.0);
     whitescreen = 50;
     CameraShakeIntensity[0] = 10;
     B.var[5] += 1;
@@ -177,8 +177,8 @@ void Charge() {
     if (v > 100 && v < 200 && iv % 3 == 0) B.var[2] += 1;
     if (v == 140) B.var[5] = 0;
     if (v > 150 && v < 186 && iv % 3 == 0) {
-        CreateParticle(B.x - 75, B.y + 120, 0, static_cast<int>(2 * v), 10, PARTICLE_LASER_FOCUS, 0.8f);
-        CreateParticle(B.x + 75, B.y + 120, 0, static_cast<int>(2 * v), 10, PARTICLE_LASER_FOCUS, 0.8f);
+        CreateParticle(B.x - 75, B.y + 120, 0, static_cast<int>(2 * v), 10, PARTICLE_LASER_FOCUS, 0.8);
+        CreateParticle(B.x + 75, B.y + 120, 0, static_cast<int>(2 * v), 10, PARTICLE_LASER_FOCUS, 0.8);
     }
     if (v == 190) Blast();
     if (v > 220 && v < 250 && iv % 3 == 0) B.var[2] -= 1;

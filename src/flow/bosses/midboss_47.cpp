@@ -20,10 +20,10 @@ namespace {
 void Move() {
     boss& B = ThisBoss();
     if (B.var[1] < 4150) {
-        B.MoveTo(static_cast<int>(400 + 150 * std::sin(B.timer / 40)), 200, 20);
+        B.MoveTo(static_cast<int>(400 + 150 * std::sin(double(B.timer / 40))), 200, 20);
         return;
     }
-    const float dive = std::min(std::max(30 * (B.var[1] - 4150), 0.f), 6000.f);
+    const double dive = std::min<double>(std::max<double>(30 * (B.var[1] - 4150), 0.0), 6000.0);
     B.MoveTo(400, static_cast<int>(200 + dive), 20);
     // Holding the timer past every window keeps it from firing while it leaves.
     B.timer = 8000;
@@ -48,7 +48,7 @@ void NeedleSpray(int it) {
     if (it % 3 == 0) {
         for (int k = 0; k <= 2; ++k) {
             const int rx = B.x + 70 + 15 * k, lx = B.x - 70 - 15 * k, y = B.y + 30;
-            for (float a : {0.f, 4.f, -4.f}) {
+            for (double a : {0.0, 4.0, -4.0}) {
                 ShootBullet(rx, y, 9, a, BULLET_IMG_NEEDLE, BULLET_STRAIGHT, true, 2);
                 ShootBullet(lx, y, 9, a, BULLET_IMG_NEEDLE, BULLET_STRAIGHT, true, 2);
             }
@@ -64,14 +64,14 @@ void FansAndRing(int side, bool mirror) {
     for (int oy : {35, 55}) {
         const int ox = B.x + side;
         for (float k = 0; k <= 4; k += 1)
-            ShootBullet(ox, B.y + oy, 8 + 0.5f * k, 2 * k, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, true, k);
+            ShootBullet(ox, B.y + oy, 8 + 0.5 * k, 2 * k, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, true, k);
         for (float k = 0; k <= 4; k += 1)
-            ShootBullet(ox, B.y + oy, 8 + 0.5f * k, -2 * k, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, true, k);
+            ShootBullet(ox, B.y + oy, 8 + 0.5 * k, -2 * k, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, true, k);
     }
     for (float k = 0; k <= 19; k += 1)
         ShootBullet(B.x, B.y - 20, 8, 18 * k, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, true, 0);
     for (float k = 0; k <= 19; k += 1)
-        ShootBullet(B.x, B.y - 20, 7.5f, mirror ? -18 * k - 2 : 18 * k + 2, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, true,
+        ShootBullet(B.x, B.y - 20, 7.5, mirror ? -18 * k - 2 : 18 * k + 2, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, true,
                     0);
     PlaySound(ExfumeSFX);
 }
@@ -81,7 +81,7 @@ void TurningRing(float t, bool mirror) {
     for (float k = 0; k <= 19; k += 1)
         ShootBullet(B.x, B.y - 20, 9, t + 18 * k, BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, true, 0);
     for (float k = 0; k <= 19; k += 1)
-        ShootBullet(B.x, B.y - 20, 8.5f, mirror ? t - 2 - 18 * k : t + 2 + 18 * k, BULLET_IMG_MEDIUM_B,
+        ShootBullet(B.x, B.y - 20, 8.5, mirror ? t - 2 - 18 * k : t + 2 + 18 * k, BULLET_IMG_MEDIUM_B,
                     BULLET_STRAIGHT, true, 0);
 }
 

@@ -24,13 +24,13 @@ void Move() {
     boss& B = ThisBoss();
     const float amp = B.var[6];
     if (B.var[1] < 4150) {
-        B.MoveTo(static_cast<int>(400 + 3 * amp * std::sin(B.timer / 20)),
-                 static_cast<int>(130 + amp * std::sin(B.timer / 24)), 20);
+        B.MoveTo(static_cast<int>(400 + 3 * amp * std::sin(double(B.timer / 20))),
+                 static_cast<int>(130 + amp * std::sin(double(B.timer / 24))), 20);
         return;
     }
     const float f = B.var[1];
-    const float dive = std::min(std::max(30 * (f - 4150), 0.f), 6000.f);
-    B.MoveTo(static_cast<int>(400 + 3 * amp * std::sin(f / 20)), static_cast<int>(130 + amp * std::sin(f / 24) + dive),
+    const double dive = std::min<double>(std::max<double>(30 * (f - 4150), 0.0), 6000.0);
+    B.MoveTo(static_cast<int>(400 + 3 * amp * std::sin(double(f / 20))), static_cast<int>(130 + amp * std::sin(f / 24) + dive),
              20);
     // Holding the timer past every window keeps it from firing while it leaves.
     B.timer = 8000;
@@ -54,10 +54,10 @@ void Spirals() {
     const int rx = static_cast<int>(h.GP(30, -20, GP_X)), ry = static_cast<int>(h.GP(30, -20, GP_Y));
     // The four shots of a stream share one angle unless bullets are multiplied.
     for (float k = 0; k <= 3; k += 1) {
-        const float spread = 0.25f * k * (MULTIBULLET - 1);
-        ShootBullet(lx, ly, 6 + 0.8f * k, static_cast<float>(7.243 * aika + spread), BULLET_IMG_SMALL, BULLET_STRAIGHT,
+        const double spread = 0.25 * k * (MULTIBULLET - 1);
+        ShootBullet(lx, ly, 6 + 0.8 * k, static_cast<float>(7.243 * aika + spread), BULLET_IMG_SMALL, BULLET_STRAIGHT,
                     false, 7);
-        ShootBullet(rx, ry, 6 + 0.8f * k, static_cast<float>(-7.243 * aika - spread), BULLET_IMG_SMALL,
+        ShootBullet(rx, ry, 6 + 0.8 * k, static_cast<float>(-7.243 * aika - spread), BULLET_IMG_SMALL,
                     BULLET_STRAIGHT, false, 7);
     }
     B.cooldown[1] = 2;
@@ -82,8 +82,8 @@ void ChevronRing() {
         int image, kind;
     } kSpoke[9] = {
         {7, -2, BULLET_IMG_SMALL, BULLET_STRAIGHT},        {7, 2, BULLET_IMG_SMALL, BULLET_STRAIGHT},
-        {6.3f, 0, BULLET_IMG_LARGE, BULLET_STRAIGHT},      {6, -4, BULLET_IMG_SMALL, BULLET_STRAIGHT},
-        {6, 4, BULLET_IMG_SMALL, BULLET_STRAIGHT},         {5.7f, 0, BULLET_IMG_LARGE, BULLET_STRAIGHT},
+        {6.3, 0, BULLET_IMG_LARGE, BULLET_STRAIGHT},      {6, -4, BULLET_IMG_SMALL, BULLET_STRAIGHT},
+        {6, 4, BULLET_IMG_SMALL, BULLET_STRAIGHT},         {5.7, 0, BULLET_IMG_LARGE, BULLET_STRAIGHT},
         {5, -2, BULLET_IMG_SMALL, BULLET_STRAIGHT},        {5, 2, BULLET_IMG_SMALL, BULLET_STRAIGHT},
         {4, 12, BULLET_IMG_LARGE_SPIN, BULLET_BRAKE_AIM},
     };
@@ -116,19 +116,19 @@ void MachineGuns(float t) {
 void LaserFan(int mode) {
     boss& B = ThisBoss();
     for (int k = 0; k <= 3; ++k) {
-        fLaser(k, static_cast<float>(B.x - 50), static_cast<float>(B.y - 40), static_cast<float>(-120 - 6 * k), 0.3f,
+        fLaser(k, static_cast<float>(B.x - 50), static_cast<float>(B.y - 40), static_cast<float>(-120 - 6 * k), 0.3,
                mode);
         fLaser(10 + k, static_cast<float>(B.x + 50), static_cast<float>(B.y - 40), static_cast<float>(120 + 6 * k),
-               0.3f, mode);
+               0.3, mode);
     }
 }
 
 void SideStreams(float t) {
     boss& B = ThisBoss();
     for (float k = 0; k <= 3; k += 1) {
-        ShootBullet(B.x + 125, B.y - 70, 7 - k, static_cast<float>(160 * std::sin(-t / 22)), BULLET_IMG_MEDIUM_SPIN,
+        ShootBullet(B.x + 125, B.y - 70, 7 - k, static_cast<float>(160 * std::sin(double(-t / 22))), BULLET_IMG_MEDIUM_SPIN,
                     BULLET_SINGLE, true, 4 - k);
-        ShootBullet(B.x - 125, B.y - 70, 7 - k, static_cast<float>(160 * std::sin(t / 17)), BULLET_IMG_MEDIUM_SPIN,
+        ShootBullet(B.x - 125, B.y - 70, 7 - k, static_cast<float>(160 * std::sin(double(t / 17))), BULLET_IMG_MEDIUM_SPIN,
                     BULLET_SINGLE, true, 4 - k);
     }
 }
@@ -148,7 +148,7 @@ void Attacks() {
     const int T = B.timerInt;
 
     if (t < 300) B.var[6] += 1;
-    B.var[6] = std::max(std::min(B.var[6], 70.f), 20.f);
+    B.var[6] = std::max<double>(std::min<double>(B.var[6], 70.0), 20.0);
 
     if (B.cooldown[1] < 0 && t > 150 && t < 450) Spirals();
     if (t > 150 && t < 550) Missiles(t);
@@ -177,11 +177,11 @@ void Dying() {
     DeathFlavour(120, 120);
     // It keeps swaying while it drops.
     const float t = B.timer;
-    B.MoveTo(static_cast<int>(400 + 3 * B.var[6] * std::sin(t / 20)),
-             static_cast<int>(200 + B.var[6] * std::sin(t / 24) + 2 * B.deathFrames), 20);
+    B.MoveTo(static_cast<int>(400 + 3 * B.var[6] * std::sin(double(t / 20))),
+             static_cast<int>(200 + B.var[6] * std::sin(double(t / 24)) + 2 * B.deathFrames), 20);
     if (!DeathSequenceEnds()) return;
     const Vec2f h = B.hitBox.sprite.GetPosition();
-    CreateParticle(static_cast<int>(h.x), static_cast<int>(h.y), 0, 0, 18, PARTICLE_RING, 1.0f);
+    CreateParticle(static_cast<int>(h.x), static_cast<int>(h.y), 0, 0, 18, PARTICLE_RING, 1.0);
     whitescreen = 255;
     // The extra life always appears at the same point, wherever the wreck has sunk.
     CreateItem(400, 200, ITEM_EXTEND);

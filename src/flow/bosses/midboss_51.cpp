@@ -42,14 +42,14 @@ float AimFromCore() {
 
 void PhaseInMark() {
     const Vec2f c = ThisBoss().core.sprite.GetPosition();
-    CreateParticle(static_cast<int>(c.x), static_cast<int>(c.y), 0, 0, 24, PARTICLE_PHASE_IN, 2.5f);
+    CreateParticle(static_cast<int>(c.x), static_cast<int>(c.y), 0, 0, 24, PARTICLE_PHASE_IN, 2.5);
 }
 
 // Leaves a fading ghost behind and jumps to a random point of the box.
 void Teleport(float x1, float x2, float y1, float y2, bool phaseIn) {
     boss& B = ThisBoss();
     const Vec2f c = B.core.sprite.GetPosition();
-    CreateParticle(static_cast<int>(c.x), static_cast<int>(c.y), 0, 0, 60, PARTICLE_MIDBOSS51_GHOST, 1.0f);
+    CreateParticle(static_cast<int>(c.x), static_cast<int>(c.y), 0, 0, 60, PARTICLE_MIDBOSS51_GHOST, 1.0);
     PlaySound(TeleSFX);
     const float ny = Random(y1, y2);
     const float nx = Random(x1, x2);
@@ -77,9 +77,9 @@ void LaserFans(int first, int last, int mode) {
     const float v = B.var[5] - 40;
     for (int b = first; b <= last; ++b) {
         const float angle = v + 5 * b;
-        fLaser(b + kFanRight, static_cast<float>(B.x + 40), static_cast<float>(B.y - 10), angle, 0.5f, mode);
-        fLaser(b + kFanLeft, static_cast<float>(B.x - 40), static_cast<float>(B.y - 10), angle, 0.5f, mode);
-        fLaser(b + kFanCentre, static_cast<float>(B.x), static_cast<float>(B.y - 50), angle, 0.5f, mode);
+        fLaser(b + kFanRight, static_cast<float>(B.x + 40), static_cast<float>(B.y - 10), angle, 0.5, mode);
+        fLaser(b + kFanLeft, static_cast<float>(B.x - 40), static_cast<float>(B.y - 10), angle, 0.5, mode);
+        fLaser(b + kFanCentre, static_cast<float>(B.x), static_cast<float>(B.y - 50), angle, 0.5, mode);
     }
 }
 
@@ -105,7 +105,7 @@ void PatternLaserFans(float t) {
         const int ox = PX(core, 0, -55), oy = PY(core, 0, -55);
         for (int b = 0; b <= 17; ++b) {
             const double wobble = 2 * std::sin(static_cast<double>(b));
-            const float speed = 10 - 0.5f * b;
+            const double speed = 10 - 0.5 * b;
             ShootBullet(ox, oy, speed, static_cast<float>(away + B.var[3] - wobble), BULLET_IMG_MEDIUM_SPIN,
                         BULLET_SINGLE, false, 4);
             ShootBullet(ox, oy, speed, static_cast<float>(away - B.var[3] + wobble), BULLET_IMG_MEDIUM_SPIN,
@@ -124,7 +124,7 @@ void SnakeFan(int beams, int rows, int baseTurn) {
     boss& B = ThisBoss();
     for (int b = 0; b < beams; ++b) {
         const float turn = static_cast<float>(6 * b + baseTurn);
-        const float speed = 12 - 0.5f * b;
+        const double speed = 12 - 0.5 * b;
         for (int m = 0; m < rows; ++m) {
             const float delay = static_cast<float>(3 * m);
             ShootBullet(B.x, B.y - 50, speed, -turn, BULLET_IMG_MEDIUM_SPIN, BULLET_SNAKE, true, delay);
@@ -140,7 +140,7 @@ void TurningSideFans() {
     PlaySound(MG4SFX);
     const float w = 18 * B.var[6];
     for (int b = 0; b <= 5; ++b) {
-        const float slow = b / 3.0f;
+        const double slow = b / 3.0;
         const float fan = static_cast<float>(24 * b);
         ShootBullet(PX(core, -50, 50), PY(core, -50, 50), 6 - slow, w - 120 - fan, BULLET_IMG_SMALL, BULLET_STRAIGHT,
                     false, 0);
@@ -172,8 +172,8 @@ void PatternJumpingRings(float t) {
     boss& B = ThisBoss();
     Teleport(100, 700, 50, 200, true);
     for (int b = 0; b <= 35; ++b) {
-        const float a = 10.0f * b / DEG;
-        ShootBullet(static_cast<int>(B.x + 75 * std::sin(a)), static_cast<int>(B.y + 75 * std::cos(a)), 10, 0,
+        const double a = 10.0 * b / DEG;
+        ShootBullet(static_cast<int>(B.x + 75 * std::sin(double(a))), static_cast<int>(B.y + 75 * std::cos(double(a))), 10, 0,
                     BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, true, 30);
     }
     const int guns[3][2] = {{B.x + 40, B.y - 10}, {B.x - 40, B.y - 10}, {B.x, B.y - 50}};
@@ -195,7 +195,7 @@ void CrossingVolley(float t) {
     Bpart& dbl = Double();
     static constexpr int kGuns[4][2] = {{-55, 96}, {-65, 96}, {55, 96}, {65, 96}};
     for (int b = 0; b <= 4; ++b) {
-        const float speed = 10 + 0.5f * b;
+        const double speed = 10 + 0.5 * b;
         const float delay = static_cast<float>(2 * b);
         for (const auto& g : kGuns)
             ShootBullet(PX(core, g[0], g[1]), PY(core, g[0], g[1]), speed, static_cast<float>(-b),
@@ -230,7 +230,7 @@ void PatternCrossingDoubles(float t) {
     if (!(t > 0 && t < kCycleLength)) return;
     boss& B = ThisBoss();
     Double().sprite.SetColor(Color(100, 205, 255, 155));
-    B.core.sprite.Move(3.5f, 0);
+    B.core.sprite.Move(3.5, 0);
     Double().offsetX -= 7;
     if (Every(t, 15)) CrossingVolley(t);
     if (Every(t, 20)) CrossingNeedles();
@@ -258,7 +258,7 @@ void TangentSpiral() {
 void WavyStream() {
     boss& B = ThisBoss();
     for (int b = 0; b <= 29; ++b)
-        ShootBullet(B.x, B.y - 50, 8 + b / 6.0f, 3 * std::sin(b / 3.0f), BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, true,
+        ShootBullet(B.x, B.y - 50, 8 + b / 6.0, 3 * std::sin(b / 3.0), BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, true,
                     static_cast<float>(b));
 }
 
@@ -286,7 +286,7 @@ void EndCycle() {
     if (B.var[4] == 3) {
         // The crossing pattern starts from the edges: the core at the left, the double at the right.
         B.core.sprite.SetPosition(0, 100);
-        CreateParticle(0, 100, 0, 0, 8, PARTICLE_RING, 1.0f);
+        CreateParticle(0, 100, 0, 0, 8, PARTICLE_RING, 1.0);
         Double().offsetX = 800;
     }
     PhaseInMark();
@@ -295,7 +295,7 @@ void EndCycle() {
 
 void PhaseTwo() {
     boss& B = ThisBoss();
-    B.core.sprite.Move(0, static_cast<float>(0.5 * std::sin(B.timer / 30)));
+    B.core.sprite.Move(0, static_cast<float>(0.5 * std::sin(double(B.timer / 30))));
     if (!(B.hitFlash > 0)) B.core.sprite.SetColor(Color(255, 255, 255, 200));
     Double().sprite.SetColor(Color(255, 255, 255, 100));
 
@@ -321,10 +321,10 @@ void DeathSequence() {
     if (static_cast<int>(d) % 20 == 0) Teleport(150, 650, 50, 180, true);
     // The target circles the middle of the upper playfield on a radius that grows with the death clock.
     const float t = B.timer;
-    B.MoveTo(static_cast<int>(400 + 50 * std::sin(aika / 40) + d * std::cos(t / 6)),
-             static_cast<int>(150 + 20 * std::cos(aika / 35) + d * std::sin(t / 6)), 60);
-    const float m1 = std::clamp(d, 0.f, 100.f);
-    const float m2 = std::clamp(d, 0.f, 140.f);
+    B.MoveTo(static_cast<int>(400 + 50 * std::sin(double(aika / 40)) + d * std::cos(double(t / 6))),
+             static_cast<int>(150 + 20 * std::cos(double(aika / 35)) + d * std::sin(double(t / 6))), 60);
+    const double m1 = std::clamp<double>(d, 0.0, 100.0);
+    const double m2 = std::clamp<double>(d, 0.0, 140.0);
     B.core.sprite.SetColor(Color(static_cast<std::uint8_t>(105 + m1), static_cast<std::uint8_t>(105 - m1),
                                  static_cast<std::uint8_t>(165 - m2), 255));
     if (DeathSequenceEnds()) FinalBlast(30, 255);

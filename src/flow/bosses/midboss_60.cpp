@@ -52,9 +52,9 @@ void TurretVolley(const MuzzleShot* shots, int count) {
     PlaySound(MG4SFX);
 }
 
-constexpr MuzzleShot kTriple[] = {{-14, 7, -2}, {0, 7.5f, 0}, {14, 7, 2}};
-constexpr MuzzleShot kNine[] = {{-14, 7, -2}, {0, 7.5f, 0},  {14, 7, 2},   {-14, 7, 43}, {0, 7.5f, 45},
-                                {14, 7, 47},  {-14, 7, -47}, {0, 7.5f, -45}, {14, 7, -43}};
+constexpr MuzzleShot kTriple[] = {{-14, 7, -2}, {0, 7.5, 0}, {14, 7, 2}};
+constexpr MuzzleShot kNine[] = {{-14, 7, -2}, {0, 7.5, 0},  {14, 7, 2},   {-14, 7, 43}, {0, 7.5, 45},
+                                {14, 7, 47},  {-14, 7, -47}, {0, 7.5, -45}, {14, 7, -43}};
 
 // Four-armed rings from both sides of the hull, turning against each other.
 void HullRings() {

@@ -42,15 +42,15 @@ void RideAndTurn(const Installation& in) {
     boss& B = ThisBoss();
     const Vec2f c = PiecePos(B.core);
     B.core.sprite.SetPosition(in.coreX, c.y + Stage.scrollSpeed);
-    B.var[4] += in.turn * 3 * std::fabs(std::sin(B.timer / 20));
+    B.var[4] += in.turn * 3 * std::fabs(std::sin(double(B.timer / 20)));
 }
 
 void PlaceSpheres(const Installation& in) {
     boss& B = ThisBoss();
     const Vec2f c = RingCentre(in);
     for (int k = 0; k < kSpheres; ++k) {
-        const float a = 45 * k / 57.3f + B.var[4] / 150;
-        B.part[k].sprite.SetPosition(c.x + 360 * std::cos(a), c.y + 360 * std::sin(a));
+        const double a = 45 * k / 57.3 + B.var[4] / 150;
+        B.part[k].sprite.SetPosition(c.x + 360 * std::cos(double(a)), c.y + 360 * std::sin(double(a)));
         B.part[k].sprite.SetRotation(45 * k - B.timer);
     }
 }
@@ -75,7 +75,7 @@ void HullRings(const Installation& in) {
     const int mx = PieceGPX(B.core, in.muzzleA, in.muzzleB), my = PieceGPY(B.core, in.muzzleA, in.muzzleB);
     for (float d = 0; d <= 9; d += 1) {
         if (B.cooldown[0] > -13)
-            ShootBullet(mx, my, 7.5f, 36 * d + B.var[4] / 5, BULLET_IMG_SMALL, BULLET_SINGLE, false, 10);
+            ShootBullet(mx, my, 7.5, 36 * d + B.var[4] / 5, BULLET_IMG_SMALL, BULLET_SINGLE, false, 10);
         if (B.cooldown[0] < 13)
             ShootBullet(mx, my, 7, 36 * d + 18 + B.var[4] / 5, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, false, 10);
     }

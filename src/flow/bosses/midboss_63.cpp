@@ -37,19 +37,19 @@ void Body() {
     boss& B = ThisBoss();
     const float f = B.var[1];
     for (int k = 0; k <= 3; ++k) {
-        B.part[k].offsetX = -30 - 30 * std::sin(0.942f * k);
+        B.part[k].offsetX = -30 - 30 * std::sin(0.942 * k);
         B.part[k].offsetY = static_cast<float>(50 * k - 100);
-        B.part[k].sprite.SetRotation(8 * std::sin((20 * k + f) / 20) - 50);
+        B.part[k].sprite.SetRotation(8 * std::sin(double((20 * k + f) / 20)) - 50);
     }
     for (int k = 4; k <= 7; ++k) {
-        B.part[k].offsetX = 30 + 30 * std::sin(0.942f * (k - 4));
+        B.part[k].offsetX = 30 + 30 * std::sin(0.942 * (k - 4));
         B.part[k].offsetY = static_cast<float>(50 * k - 300);
-        B.part[k].sprite.SetRotation(8 * std::sin((20 * k - 80 + f) / 20) + 50);
+        B.part[k].sprite.SetRotation(8 * std::sin(double((20 * k - 80 + f) / 20)) + 50);
     }
     const Vec2f g = PiecePos(B.part[kGun]);
     B.part[kGun].sprite.SetRotation(GetAngle(static_cast<int>(g.x), static_cast<int>(g.y), static_cast<int>(B.aimX),
                                              static_cast<int>(B.aimY)));
-    B.part[kSide].offsetY = 10 + 2 * std::cos(f / 30) - B.var[8];
+    B.part[kSide].offsetY = 10 + 2 * std::cos(double(f / 30)) - B.var[8];
     for (int k = 0; k <= 11; ++k) PlacePart(B, k);
 }
 
@@ -72,8 +72,8 @@ void BeamStart() {
     CameraShakeIntensity[0] = 15;
     const Vec2f h = PiecePos(B.part[kHead]);
     const float angle = Random(0, 360);
-    CreateParticle(static_cast<int>(h.x), static_cast<int>(h.y), 0, static_cast<int>(angle), 7, PARTICLE_LIGHT, 4.0f);
-    CreateParticle(static_cast<int>(h.x), static_cast<int>(h.y), 0, 0, 15, PARTICLE_RING, 1.0f);
+    CreateParticle(static_cast<int>(h.x), static_cast<int>(h.y), 0, static_cast<int>(angle), 7, PARTICLE_LIGHT, 4.0);
+    CreateParticle(static_cast<int>(h.x), static_cast<int>(h.y), 0, 0, 15, PARTICLE_RING, 1.0);
     B.var[4] = 300;  // the cannon jumps up with the recoil
     PlaySound(NukeSFX2);
 }
@@ -124,16 +124,16 @@ void BeamAndCharge() {
     BeamClock();
     PlacePart(B, kBeam);
     PlacePart(B, kHead);
-    const float r = Random(0.95f, 1.05f);
+    const float r = Random(0.95, 1.05);
     B.part[kBeam].sprite.SetScale(r * B.var[7], 100);
-    B.part[kHead].sprite.SetScale(r * B.var[7], 1.0f);
+    B.part[kHead].sprite.SetScale(r * B.var[7], 1.0);
     if (EveryFrames(t, 2) && B.var[6] > 10) {
         const Vec2f h = PiecePos(B.part[kHead]);
         for (int n = 0; n < 5; ++n) {
             const float angle = Random(120, 240);
             const float speed = Random(2, 15);
             CreateParticle(static_cast<int>(h.x), static_cast<int>(h.y), static_cast<int>(speed),
-                           static_cast<int>(angle), 20, PARTICLE_SPARK, 1.0f);
+                           static_cast<int>(angle), 20, PARTICLE_SPARK, 1.0);
         }
     }
     if (EveryFrames(t, 3)) B.var[5] += 1;
@@ -159,15 +159,15 @@ void GunFans() {
     const float rot = GunRot();
     for (int b = 0; b <= 9; ++b) {
         const float fb = static_cast<float>(b);
-        const int ax = static_cast<int>(40 * std::sin(0.314f * fb)), ay = static_cast<int>(40 * std::cos(0.314f * fb));
-        const int bx = static_cast<int>(40 * std::sin(-0.314f * fb)), by = static_cast<int>(40 * std::cos(-0.314f * fb));
+        const int ax = static_cast<int>(40 * std::sin(0.314 * fb)), ay = static_cast<int>(40 * std::cos(0.314 * fb));
+        const int bx = static_cast<int>(40 * std::sin(-0.314 * fb)), by = static_cast<int>(40 * std::cos(-0.314 * fb));
         ShootBullet(GunX(ax, ay), GunY(ax, ay), 5, rot - 8 * fb, BULLET_IMG_LARGE_SPIN, BULLET_BRAKE_AIM, false,
                     2 * fb + 5);
         ShootBullet(GunX(bx, by), GunY(bx, by), 5, rot + 8 * fb, BULLET_IMG_LARGE_SPIN, BULLET_BRAKE_AIM, false,
                     2 * fb + 5);
         const int image = b == 9 ? BULLET_IMG_LARGE : BULLET_IMG_MEDIUM_SPIN;
         for (int c = 0; c < b; ++c)
-            ShootBullet(GunX(0, 40), GunY(0, 40), fb + 1.5f, rot - (0.5f * fb + 7) * fb + (14 + fb) * c, image,
+            ShootBullet(GunX(0, 40), GunY(0, 40), fb + 1.5, rot - (0.5 * fb + 7) * fb + (14 + fb) * c, image,
                         BULLET_SINGLE, false, 15);
     }
 }
@@ -195,7 +195,7 @@ void Sweeps() {
         if (!(t > s.start && t <= s.start + 20)) continue;
         if (EveryFrames(t, s.fireEvery))
             for (float c = 0; c <= 11; c += 1)
-                ShootBullet(B.x, B.y - 60, 5 + 0.8f * c, B.var[0] + s.side * (80 + 7 * c),
+                ShootBullet(B.x, B.y - 60, 5 + 0.8 * c, B.var[0] + s.side * (80 + 7 * c),
                             c == 11 ? BULLET_IMG_LARGE : BULLET_IMG_MEDIUM_B, BULLET_SINGLE, false, 20 - c);
         if (EveryFrames(t, 3)) PlaySound(MG4SFX);
         B.var[0] += s.step;
@@ -205,8 +205,8 @@ void Sweeps() {
 void Sway(float div, float sink) {
     boss& B = ThisBoss();
     const float t = B.timer;
-    B.MoveTo(static_cast<int>(400 + 80 * std::sin(t / 30)),
-             static_cast<int>(150 - B.var[4] + 30 * std::cos(t / 40) + sink), div);
+    B.MoveTo(static_cast<int>(400 + 80 * std::sin(double(t / 30))),
+             static_cast<int>(150 - B.var[4] + 30 * std::cos(double(t / 40)) + sink), div);
 }
 
 void PhaseOne() {
@@ -221,8 +221,8 @@ void PhaseOne() {
     }
     if (t > 400 && t < 650)
         // Hangs over the ship, the beam head about 5 px right of it.
-        B.MoveTo(static_cast<int>(B.var[2] + 20 * std::sin(t / 30)),
-                 static_cast<int>(B.var[3] - B.var[4] + 5 * std::cos(t / 40)), 50);
+        B.MoveTo(static_cast<int>(B.var[2] + 20 * std::sin(double(t / 30))),
+                 static_cast<int>(B.var[3] - B.var[4] + 5 * std::cos(double(t / 40))), 50);
     if (T == 430 || T == 500 || T == 570) B.var[9] = 1;
     if (T == 50) B.var[0] = 0;
     B.aimTracking = 1;
@@ -256,8 +256,8 @@ void DeathRoutine() {
     MidDeathEffects(kDeath, PiecePos(B.core), PiecePos(B.core));
     // It swings wider and falls.
     const float t = B.timer, d = B.deathFrames;
-    B.MoveTo(static_cast<int>(400 + (80 + d) * std::sin(t / 30)),
-             static_cast<int>(150 - B.var[4] + (30 + 0.5f * d) * std::cos(t / 40) +
+    B.MoveTo(static_cast<int>(400 + (80 + d) * std::sin(double(t / 30))),
+             static_cast<int>(150 - B.var[4] + (30 + 0.5 * d) * std::cos(double(t / 40)) +
                               std::pow(static_cast<double>(d), 1.1)),
              30);
     MidClosingBlast(kDeath, PiecePos(B.core));
@@ -268,8 +268,8 @@ void DeathRoutine() {
 void boss_script_midboss_63() {
     boss& B = ThisBoss();
     if (B.alive != 1) return;
-    B.var[4] *= 0.95f;
-    B.var[8] *= 0.8f;
+    B.var[4] *= 0.95;
+    B.var[8] *= 0.8;
     B.var[1] += 1;
     Body();
     BeamAndCharge();

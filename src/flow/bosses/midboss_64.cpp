@@ -26,7 +26,7 @@ const MidDeath kDeath = {3, 1, EMIT_SCATTER, 3, 150, 150, 6, -150, 150, 150, 2, 
 void Move() {
     boss& B = ThisBoss();
     const float t = B.timer;
-    B.MoveTo(static_cast<int>(400 + 70 * std::sin(t / 30)), static_cast<int>(140 + 30 * std::cos(t / 70) + B.var[3]),
+    B.MoveTo(static_cast<int>(400 + 70 * std::sin(double(t / 30))), static_cast<int>(140 + 30 * std::cos(double(t / 70)) + B.var[3]),
              70);
     if (t > 1400) B.var[3] += 10;
 }
@@ -67,7 +67,7 @@ void TripleSpiral() {
     Bpart& side = B.part[kSide];
     const int x = PieceGPX(side, 0, 45), y = PieceGPY(side, 0, 45);
     const int kind = B.cooldown[4] > 0 ? BULLET_CURVE_CCW : BULLET_CURVE_CW;
-    const float a = 2.2f * B.var[0];
+    const double a = 2.2 * B.var[0];
     for (float b = 0; b <= 8; b += 1) {
         ShootBullet(x, y, 8, a, BULLET_IMG_MEDIUM_SPIN, kind, false, 3 * b + 10);
         ShootBullet(x, y, 8, a - 120, BULLET_IMG_MEDIUM_SPIN, kind, false, 3 * b + 10);
@@ -86,17 +86,17 @@ void GunCycle() {
     const float mx = static_cast<float>(PieceGPX(gun, 0, 25)), my = static_cast<float>(PieceGPY(gun, 0, 25));
     if (B.cooldown[6] >= 0) {
         B.aimTracking = 1;
-        fLaser(kLaser, mx, my, rot, 0.3f, LASER_WARNING);
+        fLaser(kLaser, mx, my, rot, 0.3, LASER_WARNING);
     }
     if (B.cooldown[6] == 0) {
-        static constexpr float kSpread[6][2] = {{7, 6}, {7, -6}, {8.5f, -9}, {8.5f, 9}, {10, -12}, {10, 12}};
+        static constexpr float kSpread[6][2] = {{7, 6}, {7, -6}, {8.5, -9}, {8.5, 9}, {10, -12}, {10, 12}};
         for (const auto& s : kSpread)
             ShootBullet(static_cast<int>(mx), static_cast<int>(my), s[0], rot + s[1], BULLET_IMG_LARGE,
                         BULLET_STRAIGHT, false, 10);
     }
     if (B.cooldown[6] < 0) {
         B.aimTracking = 0;
-        fLaser(kLaser, mx, my, rot, 0.3f, LASER_FIRING);
+        fLaser(kLaser, mx, my, rot, 0.3, LASER_FIRING);
     }
 }
 
@@ -132,7 +132,7 @@ void DeathRoutine() {
     MidDeathEffects(kDeath, PiecePos(B.hitBox), PiecePos(B.core));
     // It sinks, faster and faster.
     B.core.sprite.Move(0, B.var[5]);
-    B.var[5] += 0.04f;
+    B.var[5] += 0.04;
     MidClosingBlast(kDeath, PiecePos(B.hitBox));
 }
 

@@ -20,11 +20,11 @@ namespace {
 
 const MidDeath kDeath = {3, 1, EMIT_BURST, 1, 300, 150, 6, -300, 300, 150, 2, 10, 31, EMIT_BURST, 8, 300, 150};
 
-void Hover(float amplitude, float sink) {
+void Hover(double amplitude, float sink) {
     boss& B = ThisBoss();
     const float f = B.var[1];
-    B.MoveTo(static_cast<int>(400 + amplitude * std::sin(f / 20)),
-             static_cast<int>(150 + 10 * std::cos(f / 50) + B.var[3] + sink), 60);
+    B.MoveTo(static_cast<int>(400 + amplitude * std::sin(double(f / 20))),
+             static_cast<int>(150 + 10 * std::cos(double(f / 50)) + B.var[3] + sink), 60);
 }
 
 void AimedFans() {
@@ -45,13 +45,13 @@ void SpinStreams() {
     const float t = B.timer;
     const int x = B.x, y = B.y;
     for (float b = 0; b <= 3; b += 1) {
-        const float s = 8 + 0.3f * b;
-        ShootBullet(x - 70, y - 25, s, 3.2f * t - 0.5f * b, BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, false, 0);
-        ShootBullet(x - 70, y - 25, s, 3.2f * t - 120 + 0.5f * b, BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, false, 0);
-        ShootBullet(x - 70, y - 25, s, 3.2f * t + 120 + 0.5f * b, BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, false, 0);
-        ShootBullet(x + 70, y - 25, s, -3.2f * t + 0.5f * b, BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, false, 0);
-        ShootBullet(x + 70, y - 25, s, -3.2f * t + 120 - 0.5f * b, BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, false, 0);
-        ShootBullet(x + 70, y - 25, s, -3.2f * t - 120 - 0.5f * b, BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, false, 0);
+        const double s = 8 + 0.3 * b;
+        ShootBullet(x - 70, y - 25, s, 3.2 * t - 0.5 * b, BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, false, 0);
+        ShootBullet(x - 70, y - 25, s, 3.2 * t - 120 + 0.5 * b, BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, false, 0);
+        ShootBullet(x - 70, y - 25, s, 3.2 * t + 120 + 0.5 * b, BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, false, 0);
+        ShootBullet(x + 70, y - 25, s, -3.2 * t + 0.5 * b, BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, false, 0);
+        ShootBullet(x + 70, y - 25, s, -3.2 * t + 120 - 0.5 * b, BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, false, 0);
+        ShootBullet(x + 70, y - 25, s, -3.2 * t - 120 - 0.5 * b, BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, false, 0);
     }
     PlaySound(MGSFX);
     B.cooldown[2] = 4 - xRANK;
@@ -99,10 +99,10 @@ void AimLasers() {
 void Lasers(int mode) {
     const boss& B = ThisBoss();
     const float x = static_cast<float>(B.x), y = static_cast<float>(B.y);
-    fLaser(1, x + 18, y + 95, B.var[5], 0.5f, mode);
-    fLaser(2, x - 18, y + 95, B.var[4], 0.5f, mode);
-    fLaser(3, x + 18, y + 120, B.var[7], 0.5f, mode);
-    fLaser(4, x - 18, y + 120, B.var[6], 0.5f, mode);
+    fLaser(1, x + 18, y + 95, B.var[5], 0.5, mode);
+    fLaser(2, x - 18, y + 95, B.var[4], 0.5, mode);
+    fLaser(3, x + 18, y + 120, B.var[7], 0.5, mode);
+    fLaser(4, x - 18, y + 120, B.var[6], 0.5, mode);
 }
 
 // The timeline; false once the craft has left.
@@ -126,7 +126,7 @@ bool Timeline() {
     if (t > 1330) {
         // Climbs away, faster and faster.
         B.var[3] -= B.var[2];
-        B.var[2] += 0.1f;
+        B.var[2] += 0.1;
     }
     if (t > 1570) {
         BossLeaves();
@@ -139,9 +139,9 @@ void DeathRoutine() {
     boss& B = ThisBoss();
     MidDeathEffects(kDeath, PiecePos(B.core), PiecePos(B.core));
     // It drifts down, faster and faster, swaying wider.
-    Hover(0.5f * (20 + B.deathFrames), B.var[9]);
+    Hover(0.5 * (20 + B.deathFrames), B.var[9]);
     B.var[3] -= B.var[2];
-    B.var[2] *= 0.9f;
+    B.var[2] *= 0.9;
     B.var[9] += 1;
     MidClosingBlast(kDeath, PiecePos(B.core));
 }

@@ -28,8 +28,8 @@ const MidDeath kDeath = {3, 1, EMIT_BURST, 1, 300, 150, 6, -300, 300, 150, 2, 10
 void Hover() {
     boss& B = ThisBoss();
     const float f = B.var[1];
-    B.MoveTo(static_cast<int>(400 + B.var[6] + B.var[4] * std::sin(f / 50)),
-             static_cast<int>(150 + B.var[7] + 10 * std::cos(f / 50)), 70);
+    B.MoveTo(static_cast<int>(400 + B.var[6] + B.var[4] * std::sin(double(f / 50))),
+             static_cast<int>(150 + B.var[7] + 10 * std::cos(double(f / 50))), 70);
 }
 
 void PlaceParts() {
@@ -49,8 +49,8 @@ void PlaceParts() {
 
 void WarningLines() {
     const boss& B = ThisBoss();
-    fLaser(kWarnL, static_cast<float>(B.x - 85), static_cast<float>(B.y + 110), 0, 0.5f, LASER_WARNING);
-    fLaser(kWarnR, static_cast<float>(B.x + 85), static_cast<float>(B.y + 110), 0, 0.5f, LASER_WARNING);
+    fLaser(kWarnL, static_cast<float>(B.x - 85), static_cast<float>(B.y + 110), 0, 0.5, LASER_WARNING);
+    fLaser(kWarnR, static_cast<float>(B.x + 85), static_cast<float>(B.y + 110), 0, 0.5, LASER_WARNING);
 }
 
 // Two beams of bullets from the pods, straight down at first, then fanning out as var[3] grows.
@@ -72,19 +72,19 @@ void BrakingFan() {
     const boss& B = ThisBoss();
     const float t = B.timer;
     for (float b = 0; b <= 11; b += 1)
-        ShootBullet(B.x, B.y - 30, 2 + b / 5, 0.41f * t + 20 * b, BULLET_IMG_LARGE_SPIN, BULLET_BRAKE_AIM, false, b);
+        ShootBullet(B.x, B.y - 30, 2 + b / 5, 0.41 * t + 20 * b, BULLET_IMG_LARGE_SPIN, BULLET_BRAKE_AIM, false, b);
 }
 
 // Alternating 3.5 and 2.5.
-float AlternateSpeed(int b) { return b % 2 == 0 ? 3.5f : 2.5f; }
+float AlternateSpeed(int b) { return b % 2 == 0 ? 3.5 : 2.5; }
 
 void CurvingFans() {
     const boss& B = ThisBoss();
     for (int b = 0; b <= 24; ++b) {
         const float s = AlternateSpeed(b);
         const float fb = static_cast<float>(b);
-        ShootBullet(B.x, B.y - 30, s, 210 + 8 * fb, BULLET_IMG_LARGE, BULLET_CURVE_CW, false, 0.5f * fb);
-        ShootBullet(B.x, B.y - 30, s, 150 - 8 * fb, BULLET_IMG_LARGE, BULLET_CURVE_CCW, false, 0.5f * fb);
+        ShootBullet(B.x, B.y - 30, s, 210 + 8 * fb, BULLET_IMG_LARGE, BULLET_CURVE_CW, false, 0.5 * fb);
+        ShootBullet(B.x, B.y - 30, s, 150 - 8 * fb, BULLET_IMG_LARGE, BULLET_CURVE_CCW, false, 0.5 * fb);
     }
 }
 
@@ -94,9 +94,9 @@ void SlowCurvingFans() {
     for (int b = 0; b <= 19; ++b) {
         const float s = AlternateSpeed(b);
         const float fb = static_cast<float>(b);
-        ShootBullet(B.x, B.y - 30, s, 210 + 18 * fb + turn, BULLET_IMG_LARGE, BULLET_CURVE_CW_SLOW, false, 0.5f * fb);
+        ShootBullet(B.x, B.y - 30, s, 210 + 18 * fb + turn, BULLET_IMG_LARGE, BULLET_CURVE_CW_SLOW, false, 0.5 * fb);
         ShootBullet(B.x, B.y - 30, s, 150 - 18 * fb - turn, BULLET_IMG_LARGE, BULLET_CURVE_CCW_SLOW, false,
-                    0.5f * fb);
+                    0.5 * fb);
     }
 }
 
@@ -122,15 +122,15 @@ bool Timeline() {
         // Shadows the ship, keeping 200 px above it where it can.
         B.var[7] = LimitValue(B.var[7], -130, 0);
         B.var[6] = ship.x - 400;
-        B.var[4] = std::min(B.var[4] + 1, 100.f);
+        B.var[4] = std::min<double>(B.var[4] + 1, 100.0);
         if (B.y <= ship.y - 200)
             B.var[7] += 9;
         else
             B.var[7] -= 9;
     }
     if (t > 700) {
-        B.var[6] *= 0.97f;
-        B.var[7] *= 0.98f;
+        B.var[6] *= 0.97;
+        B.var[7] *= 0.98;
     }
     if (t > 120 && t < 140) {
         WarningLines();
@@ -141,7 +141,7 @@ bool Timeline() {
         if (t < 200) B.var[2] = 5;
         if (B.cooldown[3] < -120) B.cooldown[3] = 40;
         if (B.cooldown[3] < -60)
-            B.var[3] += 0.15f;
+            B.var[3] += 0.15;
         else
             B.var[3] = 0;
         if (B.var[3] > 8) B.var[3] = 8;
@@ -156,7 +156,7 @@ bool Timeline() {
     if (f > 1150) {
         // Climbs away, faster and faster.
         B.var[7] -= B.var[2];
-        B.var[2] += 0.1f;
+        B.var[2] += 0.1;
     }
     if (f > 1350) {
         BossLeaves();

@@ -42,10 +42,10 @@ void PhaseOneExtras() {
     if (B.timerInt == 170) PlaySound(Misc1SFX);
     if (B.timer > 160 && B.timer <= 240) {
         // The wings open, 40 pixels each.
-        B.part[kWingL].offsetX -= 0.5f;
-        B.part[kGunL].offsetX -= 0.5f;
-        B.part[kWingR].offsetX += 0.5f;
-        B.part[kGunR].offsetX += 0.5f;
+        B.part[kWingL].offsetX -= 0.5;
+        B.part[kGunL].offsetX -= 0.5;
+        B.part[kWingR].offsetX += 0.5;
+        B.part[kGunR].offsetX += 0.5;
     }
 }
 
@@ -57,14 +57,14 @@ void Hover() {
         B.var[5] = 0;
         B.var[6] = 0;
         B.var[7] = 0;
-        B.MoveTo(static_cast<int>(400 + 10 * std::sin(aika / 50)), static_cast<int>(200 + 6 * std::cos(t / 40)), 90);
+        B.MoveTo(static_cast<int>(400 + 10 * std::sin(double(aika / 50))), static_cast<int>(200 + 6 * std::cos(double(t / 40))), 90);
         return;
     }
     // The lurches of lost pieces die away.
-    B.var[6] /= 1.1f;
-    B.var[5] /= 1.1f;
-    B.MoveTo(static_cast<int>(400 + 10 * std::sin(aika / 50) + B.var[6]),
-             static_cast<int>(150 + 6 * std::cos(t / 40) + B.var[5]), 30);
+    B.var[6] /= 1.1;
+    B.var[5] /= 1.1;
+    B.MoveTo(static_cast<int>(400 + 10 * std::sin(double(aika / 50)) + B.var[6]),
+             static_cast<int>(150 + 6 * std::cos(double(t / 40)) + B.var[5]), 30);
 }
 
 void AimGuns() {
@@ -160,8 +160,8 @@ void OpeningVolley(bool right, bool left, float speedBase, float speedStep) {
 void TwinArc(int ox, float a, float turn) {
     boss& B = ThisBoss();
     for (float k = 0; k <= 9; k += 1) {
-        ShootBullet(B.x + ox, B.y - 100, 8.5f, a + 30 * k, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, false, 0);
-        ShootBullet(B.x + ox, B.y - 100, 8.2f, a + 30 * k + turn, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, false, 0);
+        ShootBullet(B.x + ox, B.y - 100, 8.5, a + 30 * k, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, false, 0);
+        ShootBullet(B.x + ox, B.y - 100, 8.2, a + 30 * k + turn, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, false, 0);
     }
     PlaySound(MG4SFX);
 }
@@ -169,7 +169,7 @@ void TwinArc(int ox, float a, float turn) {
 void TripleFan() {
     boss& B = ThisBoss();
     for (float k = 0; k <= 9; k += 1) {
-        for (float base : {7.0f, 7.3f, 7.6f}) {
+        for (double base : {7.0, 7.3, 7.6}) {
             const float speed = base + k / 10;
             ShootBullet(B.x + 10, B.y + 150, speed, 120 + 6 * k, BULLET_IMG_MEDIUM_B, BULLET_BRAKE_AIM, false,
                         2 * k + 1);
@@ -185,7 +185,7 @@ void Spiral(float sign) {
     boss& B = ThisBoss();
     for (float arm = 0; arm <= 11; arm += 1)
         for (float c = 0; c <= 7; c += 1)
-            ShootBullet(B.x, B.y - 50, 2 + c / 1.3f, sign * (30 * arm + 8 * c), BULLET_IMG_LARGE, BULLET_ACCEL, false,
+            ShootBullet(B.x, B.y - 50, 2 + c / 1.3, sign * (30 * arm + 8 * c), BULLET_IMG_LARGE, BULLET_ACCEL, false,
                         0);
     PlaySound(ExfumeSFX);
 }
@@ -197,7 +197,7 @@ void GunVolley(bool fast, bool fire = true) {
     float unused = Random(0, 360);  // keeps the generator's sequence
     (void)unused;
     if (!fire) return;
-    const float s = 3 * std::sin(B.timer / 10);
+    const double s = 3 * std::sin(double(B.timer / 10));
     const float speed = fast ? 7 + ::b / 7 : 5 + ::b / 5;
     const int pairs[2][2] = {{kWingL, kGunL}, {kWingR, kGunR}};
     for (const auto& pr : pairs) {
@@ -218,7 +218,7 @@ void GunVolley(bool fast, bool fire = true) {
 
 void GunStreams() {
     boss& B = ThisBoss();
-    const float s = 3 * std::sin(B.timer / 10);
+    const double s = 3 * std::sin(double(B.timer / 10));
     const float speed = 5 + B.var[4] / 5;
     const int pairs[2][2] = {{kWingL, kGunL}, {kWingR, kGunR}};
     for (const auto& pr : pairs) {
@@ -250,8 +250,8 @@ void SideSprays() {
     boss& B = ThisBoss();
     const float t = B.timer;
     for (float k = 0; k <= 3; k += 1) {
-        const float a1 = 80 * std::sin(t / 8) + 2 * k;
-        const float a2 = 80 * std::sin(-t / 7) + 2 * k;
+        const double a1 = 80 * std::sin(double(t / 8)) + 2 * k;
+        const double a2 = 80 * std::sin(double(-t / 7)) + 2 * k;
         if (Alive(kWingL)) {
             const float speed = 18 + k / 2 - 5 * xRANK;
             ShootBullet(B.x - 90, B.y - 110, speed, a1, BULLET_IMG_MEDIUM_B, BULLET_SLOWDOWN, false, 5);
@@ -268,7 +268,7 @@ void SideSprays() {
 void FourArmedSpiral() {
     boss& B = ThisBoss();
     B.var[3] += 1;
-    for (float off : {45.f, 135.f, 225.f, 315.f})
+    for (double off : {45.0, 135.0, 225.0, 315.0})
         ShootBullet(B.x, B.y - 25, 4 + B.var[3] / 10, 7 * B.var[3] + off, BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH,
                     false, 5);
 }
@@ -310,7 +310,7 @@ void PhaseOne() {
     if (T == 150 && MiddleAlive() && reload2 < 0) OpeningVolley(false, true, 5, 10);
     if (T == 190 && MiddleAlive() && reload2 < 0) OpeningVolley(true, true, 4, 8);
 
-    if (window(270, 580)) B.var[2] += B.var[1] == 1 ? 1.754f : -1.754f;
+    if (window(270, 580)) B.var[2] += B.var[1] == 1 ? 1.754 : -1.754;
     if (window(270, 580) && reload2 == 10) {
         const int ti = static_cast<int>(B.timer);
         TwinArc(60, static_cast<float>(-150 + 30 * std::sin(static_cast<double>(ti / -30))), 2);
@@ -361,7 +361,7 @@ void PhaseOne() {
     }
     if (T == 1220 || T == 1480) B.var[7] = 0;
     if (window(1110, 1710) && B.var[7] == 1) {
-        B.var[4] = std::min(B.var[4] + 1, 50.f);
+        B.var[4] = std::min<double>(B.var[4] + 1, 50.0);
         if (B.cooldown[0] < 0) {
             GunStreams();
             PlaySound(MGSFX);
@@ -394,13 +394,13 @@ void PhaseTwo() {
     boss& B = ThisBoss();
     if (B.timer < 90) BulletClear(BULLETCLEAR_ALL, 0, 0, 0, 0);
     // The doubled ring sweeps back and forth between -180 and 180.
-    B.var[2] += B.var[1] == 1 ? 3.254f : -3.254f;
+    B.var[2] += B.var[1] == 1 ? 3.254 : -3.254;
     if (B.var[2] > 180) B.var[1] = 0;
     if (B.var[2] < -180) B.var[1] = 1;
     if (reload2 < 0) {
         for (float k = 0; k <= 19; k += 1) {
             const float angle = B.var[2] - 150 + 18 * k;
-            ShootBullet(B.x, B.y - 50, 11.5f, angle, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, false, 0);
+            ShootBullet(B.x, B.y - 50, 11.5, angle, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, false, 0);
             ShootBullet(B.x, B.y - 50, 11, angle, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, false, 0);
         }
         reload2 = 9;
@@ -429,7 +429,7 @@ void WreckPhase() {
         B.var[3] = 0;
         B.damageMode = DAMAGE_ARMORED;
     }
-    if (B.timer < 90) Stage.scrollSpeed += 0.07f;
+    if (B.timer < 90) Stage.scrollSpeed += 0.07;
     if (B.timer > 100 && B.timer < 220 && B.cooldown[1] < 0) {
         B.var[3] += 1;
         const int count = four ? 30 : 20;
@@ -503,14 +503,14 @@ void WreckBlast(int shake, bool trail) {
     CameraShakeIntensity[0] = static_cast<float>(shake);
     Vec2f h = HitBox();
     const int hx = static_cast<int>(h.x), hy = static_cast<int>(h.y);
-    CreateParticle(hx, hy, 0, 0, 18, PARTICLE_RING, 1.0f);
+    CreateParticle(hx, hy, 0, 0, 18, PARTICLE_RING, 1.0);
     const int sx = static_cast<int>(B.core.frameW / 1.8), sy = static_cast<int>(B.core.frameH / 1.8);
     for (int life : {30, 20, 10}) CreateEmitter(hx, hy, life, 0, PARTICLE_BASE_EXPLOSION, EMIT_SCATTER, 10, 0, sx, sy, 0);
     if (!trail) return;
     // A trail of blasts spreading further out as their start is delayed.
     for (int k = 0; k <= 54; ++k) {
-        float dy = Random(-15.f * k, 15.f * k);
-        float dx = Random(-15.f * k, 15.f * k);
+        float dy = Random(-15.0 * k, 15.0 * k);
+        float dx = Random(-15.0 * k, 15.0 * k);
         CreateEmitter(static_cast<int>(h.x + dx), static_cast<int>(h.y - dy), 20, 2, PARTICLE_BASE_EXPLOSION,
                       EMIT_SCATTER, 10, k, 64, 64, 0);
     }

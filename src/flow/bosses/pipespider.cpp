@@ -35,9 +35,9 @@ void CannonBlast(int lines, float jitter, int shake) {
         for (int k = 4; k <= 19; ++k) {
             const float heading = Random(0, 360);
             const float j1 = Random(-jitter, jitter);
-            const float e1 = Random(0.1f, -0.1f);
+            const float e1 = Random(0.1, -0.1);
             const float j2 = Random(-jitter, jitter);
-            const float e2 = Random(0.1f, -0.1f);
+            const float e2 = Random(0.1, -0.1);
             const Vec2f pos = turret.sprite.GetPosition();
             const int y = static_cast<int>(pos.y + 37 * (k + e1) * std::cos((a + j1) / 57.3));
             const int x = static_cast<int>(pos.x + 37 * (k + e2) * std::sin((a + j2) / 57.3));
@@ -48,8 +48,8 @@ void CannonBlast(int lines, float jitter, int shake) {
     CameraShakeIntensity[0] = static_cast<float>(shake);
     const int r = static_cast<int>(Random(0, 360));
     const int fx = PointX(turret, 0, 90), fy = PointY(turret, 0, 90);
-    CreateParticle(fx, fy, 0, r, 7, PARTICLE_LIGHT, 4.0f);
-    CreateParticle(fx, fy, 0, 0, 15, PARTICLE_RING, 1.0f);
+    CreateParticle(fx, fy, 0, r, 7, PARTICLE_LIGHT, 4.0);
+    CreateParticle(fx, fy, 0, 0, 15, PARTICLE_RING, 1.0);
 }
 
 void BreakBursts() {
@@ -93,16 +93,16 @@ void Hover() {
 void PlaceParts() {
     boss& B = ThisBoss();
     const Vec2f c = B.core.sprite.GetPosition();
-    const float s = 20 * std::sin(aika / 30);
-    const float w = 5 * std::sin(B.timer / 3);
-    auto place = [&](int k, float dx, float dy) {
+    const double s = 20 * std::sin(double(aika / 30));
+    const double w = 5 * std::sin(double(B.timer / 3));
+    auto place = [&](int k, double dx, double dy) {
         Bpart& p = B.part[k];
         p.sprite.SetPosition(c.x + p.offsetX + dx, c.y + p.offsetY + dy);
     };
     place(7, 0, 0);
     place(kHatch, 0, 0);
-    place(kLeftFlap, -7.f * B.part[kLeftFlap].frame, 0);
-    place(kRightFlap, 7.f * B.part[kRightFlap].frame, 0);
+    place(kLeftFlap, -7.0 * B.part[kLeftFlap].frame, 0);
+    place(kRightFlap, 7.0 * B.part[kRightFlap].frame, 0);
     place(kTurret, 0, 0);
     // The arms and everything on them bob together; the pods wobble a little more.
     for (int k : {5, 1, 3, kSocketUpperLeft, kSocketLowerLeft, kLeftGun}) place(k, 0, s);
@@ -183,10 +183,10 @@ void SocketFlowers(float t) {
     Bpart& left = Part(kSocketUpperLeft);
     Bpart& right = Part(kSocketUpperRight);
     for (int b = 0; b <= 5; ++b) {
-        const float speed = 7 + 0.5f * b;
+        const double speed = 7 + 0.5 * b;
         const float delay = static_cast<float>(4 + b);
-        const float swingL = 50 * std::asin(std::sin((t + b) / 33));
-        const float swingR = 50 * std::asin(std::sin((t + b) / -33));
+        const double swingL = 50 * std::asin(std::sin(double((t + b) / 33)));
+        const double swingR = 50 * std::asin(std::sin(double((t + b) / -33)));
         for (int m = 0; m <= 4; ++m) {
             ShootBullet(PointX(left, 0, 0), PointY(left, 0, 0), speed, swingL + 72 * m, BULLET_IMG_MEDIUM_B,
                         BULLET_SINGLE, false, delay);
@@ -198,9 +198,9 @@ void SocketFlowers(float t) {
 
 void TwinStreams(float t) {
     boss& B = ThisBoss();
-    B.var[7] = std::min(B.var[7] + 1, 20.f);
-    const float speed = 6 + 0.25f * B.var[7];
-    const float swing = 9 * std::asin(std::sin(t / 37 - 20));
+    B.var[7] = std::min<double>(B.var[7] + 1, 20.0);
+    const double speed = 6 + 0.25 * B.var[7];
+    const double swing = 9 * std::asin(std::sin(double(t / 37 - 20)));
     for (int m = 0; m <= 9; ++m) {
         ShootBullet(B.x + 110, B.y + 20, speed, swing + 36 * m, BULLET_IMG_MEDIUM_A, BULLET_STRAIGHT, false, 5);
         ShootBullet(B.x - 110, B.y + 20, speed, -swing + 36 * m, BULLET_IMG_MEDIUM_A, BULLET_STRAIGHT, false, 5);
@@ -366,12 +366,12 @@ void PhaseFour() {
     Part(kTurret).alive = 0;
     if (t > 60 && t < 120) {
         // The ground speeds up for good.
-        Stage.scrollSpeed += 0.1f;
+        Stage.scrollSpeed += 0.1;
         B.var[0] = 0;
     }
     if (T == 120) B.var[9] = 1;  // the flaps open
     if (t > 60 && t < 210) B.var[1] += 1;
-    B.var[1] = std::min(B.var[1], 150.f);
+    B.var[1] = std::min<double>(B.var[1], 150.0);
     if (T == 130) SplitShot(25);
     if (T == 210) SplitShot(15);
     if (T == 220) SplitShot(15);
@@ -395,7 +395,7 @@ void PhaseFour() {
 void BigBlast(int x, int y) {
     boss& B = ThisBoss();
     PlaySound(ExplosionSFX3);
-    CreateParticle(x, y, 0, 0, 18, PARTICLE_RING, 1.0f);
+    CreateParticle(x, y, 0, 0, 18, PARTICLE_RING, 1.0);
     BossBurst(x, y, 8, 2);
     B.var[3] += 150;
     CameraShakeIntensity[0] = 30;
@@ -420,8 +420,8 @@ void DeathSequence() {
     }
     if (d == 50) BigBlast(static_cast<int>(c.x + 100), static_cast<int>(c.y + 100));
     if (d == 120) BigBlast(static_cast<int>(c.x - 100), static_cast<int>(c.y - 100));
-    const float m1 = std::clamp(d, 0.f, 100.f);
-    const float m2 = std::clamp(d, 0.f, 140.f);
+    const double m1 = std::clamp<double>(d, 0.0, 100.0);
+    const double m2 = std::clamp<double>(d, 0.0, 140.0);
     B.core.sprite.SetColor(Color(static_cast<std::uint8_t>(105 + m1), static_cast<std::uint8_t>(105 - m1),
                                  static_cast<std::uint8_t>(165 - m2), 255));
     B.var[1] += d / 30;

@@ -27,10 +27,10 @@ void Sweep(int g, int sign) {
     const float start = static_cast<float>(G.angle - 120 * sign);
     for (int b = 0; b <= 19; ++b) {
         for (int m = 0; m <= 4; ++m) {
-            ShootBullet(PointX(G, -15, 60), PointY(G, -15, 60), 3 + 1.2f * m, start + sign * (12.f * b + 3.f * m),
+            ShootBullet(PointX(G, -15, 60), PointY(G, -15, 60), 3 + 1.2 * m, start + sign * (12.0 * b + 3.0 * m),
                         BULLET_IMG_LARGE, BULLET_SINGLE, false, static_cast<float>(m));
             ShootBullet(PointX(G, 15, 60), PointY(G, 15, 60), static_cast<float>(m + 9 + std::cos(3.14 * b)),
-                        start + sign * 12.f * b, BULLET_IMG_LARGE_SPIN, BULLET_SINGLE, false, static_cast<float>(m));
+                        start + sign * 12.0 * b, BULLET_IMG_LARGE_SPIN, BULLET_SINGLE, false, static_cast<float>(m));
         }
     }
 }
@@ -52,7 +52,7 @@ void AimedCross(int socket, float r, float speedStep) {
     const int py = static_cast<int>(sy + 22 * std::cos(u));
     const int px = static_cast<int>(sx + 22 * std::sin(u));
     for (int b = 0; b <= 6; ++b) {
-        const float wobble = 4 * std::sin(b + r);
+        const double wobble = 4 * std::sin(double(b + r));
         for (int c = 0; c <= 270; c += 90)
             ShootBullet(px, py, speedStep * b + 8, wobble + c, BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, true,
                         static_cast<float>(b));
@@ -64,7 +64,7 @@ void SocketFan(int socket, float t, int sign) {
     PlaySound(ExfumeSFX);
     for (int b = 0; b <= 9; ++b)
         for (int m = 0; m <= 2; ++m)
-            ShootBullet(PointX(S, 0, 0), PointY(S, 0, 0), 4 + 0.5f * m, 6 * t + sign * (8.f * b - 4.f * m),
+            ShootBullet(PointX(S, 0, 0), PointY(S, 0, 0), 4 + 0.5 * m, 6 * t + sign * (8.0 * b - 4.0 * m),
                         BULLET_IMG_SMALL, BULLET_SINGLE, false, 11);
 }
 
@@ -82,7 +82,7 @@ void GunPair(int g) {
 void WreckFan(int g, int sign) {
     Bpart& G = Part(g);
     for (int b = 0; b <= 9; ++b)
-        ShootBullet(PointX(G, 0, 0), PointY(G, 0, 0), 4 + b / 10.f, static_cast<float>(sign * (45 - 6 * b)),
+        ShootBullet(PointX(G, 0, 0), PointY(G, 0, 0), 4 + b / 10.0, static_cast<float>(sign * (45 - 6 * b)),
                     BULLET_IMG_LARGE_SPIN, BULLET_BRAKE_AIM, false, static_cast<float>(b));
 }
 
@@ -100,7 +100,7 @@ void LaserCrosses(int mode) {
         for (const auto& s : kSockets) {
             Bpart& S = Part(s[0]);
             fLaser(s[1] + b, static_cast<float>(PointX(S, 0, 0)), static_cast<float>(PointY(S, 0, 0)),
-                   0.5f * B.var[7] + 90 * b, 0.2f, mode);
+                   0.5 * B.var[7] + 90 * b, 0.2, mode);
         }
     }
 }
@@ -121,9 +121,9 @@ void GunBurst(int g) {
         }
     }
     for (int b = 0; b <= last; ++b) {
-        ShootBullet(PointX(G, -10, 50), PointY(G, -10, 50), 0.5f * b + 4, static_cast<float>(a), BULLET_IMG_LARGE,
+        ShootBullet(PointX(G, -10, 50), PointY(G, -10, 50), 0.5 * b + 4, static_cast<float>(a), BULLET_IMG_LARGE,
                     BULLET_BRAKE_DASH, false, static_cast<float>(b));
-        ShootBullet(PointX(G, 10, 50), PointY(G, 10, 50), 0.5f * b + 4, static_cast<float>(a), BULLET_IMG_LARGE,
+        ShootBullet(PointX(G, 10, 50), PointY(G, 10, 50), 0.5 * b + 4, static_cast<float>(a), BULLET_IMG_LARGE,
                     BULLET_BRAKE_DASH, false, static_cast<float>(b));
     }
 }
@@ -166,7 +166,7 @@ void RingVolley(int socket, float t, int sign) {
     Bpart& S = Part(socket);
     for (int b = 0; b <= 5; ++b) {
         for (int m = 0; m <= 1; ++m) {
-            const float angle = 60.f * b + sign * t / 3;
+            const double angle = 60.0 * b + sign * t / 3;
             ShootBullet(PointX(S, 0, 0), PointY(S, 0, 0), static_cast<float>(4 + m), angle, BULLET_IMG_LARGE,
                         BULLET_SINGLE, false, 10);
             ShootBullet(PointX(S, 0, 0), PointY(S, 0, 0), static_cast<float>(4 + m), angle + 15, BULLET_IMG_LARGE,
@@ -255,7 +255,7 @@ void PhaseTwo() {
         if (Every(t, 60, 15)) {
             const float r = Random(0, 8);
             PlaySound(MGSFX);
-            AimedCross(kSocketUpperRight, r, 0.5f);
+            AimedCross(kSocketUpperRight, r, 0.5);
         }
     }
     if (T == 240) BlastWithRecoil();

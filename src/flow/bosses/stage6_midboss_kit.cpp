@@ -31,7 +31,7 @@ void MidDeathEffects(const MidDeath& d, Vec2f centre, Vec2f flavourCentre) {
         Flavour_explosion(flavourCentre.x + dx, flavourCentre.y + dy, static_cast<int>(kind));
     }
     // Red creeps in as the wreck burns.
-    const int b = static_cast<int>(std::min(B.deathFrames, 255.f));
+    const int b = static_cast<int>(std::min<double>(B.deathFrames, 255.0));
     const Color red(255, 255 - b, 255 - b, 255);
     B.core.sprite.SetColor(red);
     if (d.firstTinted >= 0)
@@ -44,7 +44,7 @@ bool MidClosingBlast(const MidDeath& d, Vec2f centre) {
     whitescreen = 255;
     CameraShakeIntensity[0] = static_cast<float>(d.shake);
     const Vec2f h = PiecePos(B.hitBox);
-    CreateParticle(static_cast<int>(h.x), static_cast<int>(h.y), 0, 0, 18, PARTICLE_RING, 1.0f);
+    CreateParticle(static_cast<int>(h.x), static_cast<int>(h.y), 0, 0, 18, PARTICLE_RING, 1.0);
     BossShrapnel(static_cast<int>(h.x), static_cast<int>(h.y), 2);
     for (int k = 0; k < d.closingCount; ++k) {
         int life = d.closingLife;

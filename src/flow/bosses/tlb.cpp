@@ -31,7 +31,7 @@ int PieceY(int n) { return static_cast<int>(ThisBoss().part[n].sprite.GetPositio
 
 // The sway of the boss: s1 and c1 of the current frame.
 struct Sway {
-    float s1, c1;
+    double s1, c1;
 };
 
 // ---- Per-frame pieces ----------------------------------------------------------------------------------------
@@ -55,7 +55,7 @@ void Shield() {
     Bpart& s = B.part[kShield];
     const Vec2f h = HitBoxPos();
     s.sprite.SetPosition(h.x, h.y - 50);
-    s.sprite.SetScale(1.5f, 1.5f);
+    s.sprite.SetScale(1.5, 1.5);
     if (static_cast<int>(B.timer) % 2 == 0) s.frame += 1;
     if (s.frame > 5 || s.frame < 0) s.frame = 0;
     s.sprite.SetSubRect(IntRect{s.sheetX + s.frame * s.frameW, s.sheetY, s.sheetX + (s.frame + 1) * s.frameW,
@@ -99,7 +99,7 @@ void Formation() {
             case 1: {
                 // The line's heights alternate, mirrored about the middle.
                 const float b = n <= 4 ? piece : piece + 1;
-                x = 100 * piece - 50 + 5 * std::sin(t / 10 + b / 5);
+                x = 100 * piece - 50 + 5 * std::sin(double(t / 10 + b / 5));
                 y = h.y - 50 + 40 * std::cos(3.14 * b) + 5 * std::cos(t / 20 + 0.25 * b);
                 break;
             }
@@ -109,10 +109,10 @@ void Formation() {
                 break;
             case 3:
                 if (n <= 4) {
-                    x = 100 + 200 * (piece - 1) + 100 * std::sin(t / 50);
+                    x = 100 + 200 * (piece - 1) + 100 * std::sin(double(t / 50));
                     y = 20 + 8 * std::sin(t / 20 + 0.125 * piece);
                 } else {
-                    x = 100 + 200 * (piece - 5) + 100 * std::cos(t / 50);
+                    x = 100 + 200 * (piece - 5) + 100 * std::cos(double(t / 50));
                     y = 570 + 8 * std::sin(t / 20 + 0.125 * piece);
                 }
                 break;
@@ -143,14 +143,14 @@ void Afterimages() {
         if (p.alive != 1) continue;
         Vec2f pos = p.sprite.GetPosition();
         CreateParticle(static_cast<int>(pos.x + 2), static_cast<int>(pos.y + 2), 0,
-                       static_cast<int>(p.sprite.GetRotation()), 10, PARTICLE_TLB_TRAIL, 1.0f);
+                       static_cast<int>(p.sprite.GetRotation()), 10, PARTICLE_TLB_TRAIL, 1.0);
     }
 }
 
 // Phase 1: the ground races by; then the screen flashes white, the music changes and the backdrop turns.
 void Entry() {
     boss& B = ThisBoss();
-    if (B.timer < 200) Stage.scrollSpeed += 0.3f;
+    if (B.timer < 200) Stage.scrollSpeed += 0.3;
     if (B.timerInt != 200) return;
     whitescreen = 550;
     B.phase = 2;
@@ -194,7 +194,7 @@ void PieceVolley(float t) {
     PlaySound(MG3SFX);
     if (B.var[2] > 8 || B.var[2] < 1) B.var[2] = 1;
     const int n = static_cast<int>(B.var[2]);
-    const float A = 60 * std::cos(t / 7);
+    const double A = 60 * std::cos(double(t / 7));
     const int x = PieceX(n), y = PieceY(n);
     ShootBullet(x, y, 10, A, BULLET_IMG_LARGE, BULLET_EASE_IN, true, 1);
     ShootBullet(x, y, 12, A, BULLET_IMG_MEDIUM_B, BULLET_SINGLE, true, 1);
@@ -217,7 +217,7 @@ void PieceLasers(float width, int mode) {
 void Curtain(float t) {
     boss& B = ThisBoss();
     if (static_cast<int>(t) % 6 == 0) {
-        const float turn = -1.4f * t;
+        const double turn = -1.4 * t;
         ShootBullet(B.x, B.y, 10, 180 + turn, BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, false, 20);
         ShootBullet(B.x, B.y, 10, turn, BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, false, 20);
         ShootBullet(B.x, B.y, 10, turn - 90, BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, false, 20);
@@ -226,7 +226,7 @@ void Curtain(float t) {
     if (t < 765) B.cooldown[3] = 75;
     if (B.cooldown[3] < 0) B.cooldown[3] = 150;
     // 71 frames firing and 80 warning in every 151.
-    PieceLasers(0.5f, B.cooldown[3] >= 80 ? LASER_FIRING : LASER_WARNING);
+    PieceLasers(0.5, B.cooldown[3] >= 80 ? LASER_FIRING : LASER_WARNING);
 }
 
 // A ring of six beams around the boss, firing with the aim point frozen, and braking bullets from the pieces.
@@ -237,10 +237,10 @@ void BeamRing(float t) {
         const float x = static_cast<float>(B.x + 40 * std::cos(theta));
         const float y = static_cast<float>(B.y + 20 * std::sin(theta));
         const float angle = static_cast<float>(4 * std::sin(theta));
-        if (B.cooldown[3] > 40 && B.cooldown[3] < 120) fLaser(20 + j, x, y, angle, 0.4f, LASER_WARNING);
+        if (B.cooldown[3] > 40 && B.cooldown[3] < 120) fLaser(20 + j, x, y, angle, 0.4, LASER_WARNING);
         if (B.cooldown[3] <= 40) {
             B.aimTracking = 0;
-            fLaser(20 + j, x, y, angle, 0.4f, LASER_FIRING);
+            fLaser(20 + j, x, y, angle, 0.4, LASER_FIRING);
         }
     }
     if (static_cast<int>(t) % 60 == 0)
@@ -260,17 +260,17 @@ void LoopingFire(float t) {
             const float c = B.cooldown[3];
             for (int n = 1; n <= kPieces; ++n) {
                 const float piece = static_cast<float>(n);
-                ShootBullet(PieceX(n), PieceY(n), 2 + 0.5f * (30 - c), 5 * std::sin(c / 15 - piece / 5),
+                ShootBullet(PieceX(n), PieceY(n), 2 + 0.5 * (30 - c), 5 * std::sin(double(c / 15 - piece / 5)),
                             BULLET_IMG_SMALL, BULLET_SINGLE, true, 10);
-                ShootBullet(PieceX(n), PieceY(n), 3 + 0.5f * (30 - c), 5 * std::cos(c / 15 + piece / 5),
+                ShootBullet(PieceX(n), PieceY(n), 3 + 0.5 * (30 - c), 5 * std::cos(double(c / 15 + piece / 5)),
                             BULLET_IMG_MEDIUM_SPIN, BULLET_SINGLE, true, 10);
             }
         }
     }
     if (it % 8 == 0 && t > 1450)
         for (float j = 0; j < 6; j += 1) {
-            ShootBullet(B.x, B.y, 4 + 1.25f * j, 2.5f * t + 2 * j, BULLET_IMG_LARGE, BULLET_SINGLE, false, 10);
-            ShootBullet(B.x, B.y, 4 + 1.25f * j, -2.5f * t - 2 * j, BULLET_IMG_LARGE, BULLET_SINGLE, false, 10);
+            ShootBullet(B.x, B.y, 4 + 1.25 * j, 2.5 * t + 2 * j, BULLET_IMG_LARGE, BULLET_SINGLE, false, 10);
+            ShootBullet(B.x, B.y, 4 + 1.25 * j, -2.5 * t - 2 * j, BULLET_IMG_LARGE, BULLET_SINGLE, false, 10);
         }
 }
 
@@ -312,7 +312,7 @@ void PhaseTwo() {
     if (T == 690) B.var[4] = 1;
     if (t > 700 && t < 760) {
         B.var[2] = 0;
-        PieceLasers(0.6f, LASER_WARNING);
+        PieceLasers(0.6, LASER_WARNING);
     }
     if (t >= 760 && t < 1280) Curtain(t);
     if (t > 840 && t < 1250) BeamRing(t);
@@ -361,7 +361,7 @@ void PhaseThree() {
         if (static_cast<int>(t) % 3 == 0) {
             PlaySound(MG3SFX);
             for (float j = 0; j < 8; j += 1) {
-                const float a = 0.03f * B.var[6] * B.var[6] + 90 - 48 + 12 * j;
+                const double a = 0.03 * B.var[6] * B.var[6] + 90 - 48 + 12 * j;
                 ShootBullet(B.x, B.y - 50, 13, a, BULLET_IMG_MEDIUM_B, BULLET_SINGLE, false, 10);
                 ShootBullet(B.x, B.y - 50, 13, a + 180, BULLET_IMG_MEDIUM_B, BULLET_SINGLE, false, 10);
             }
@@ -389,7 +389,7 @@ void DeathBlock(const Sway& w) {
         }
     if (id % 4 == 0) {
         PlaySound(ExplosionSFX2);
-        for (float reach : {60.f, 250.f, 400.f, 600.f}) {
+        for (double reach : {60.0, 250.0, 400.0, 600.0}) {
             float dy = Random(-60, reach);
             float dx = Random(-60, 60);
             const Vec2f h = HitBoxPos();
@@ -398,13 +398,13 @@ void DeathBlock(const Sway& w) {
         }
     }
     DeathFlavour(60, 60);
-    float b = 0.5f * d;
+    double b = 0.5 * d;
     if (b > 255) b = 255;
     const int fade = static_cast<int>(255 - b);
     B.core.sprite.SetColor(Color(255, fade, fade, 255));
     // The boss sinks slowly.
     B.MoveTo(static_cast<int>(400 + 70 * w.s1), static_cast<int>(B.var[7] - 300 + 30 * w.c1), 40);
-    B.var[7] += 0.05f;
+    B.var[7] += 0.05;
     tlbClear = true;
 
     if (d >= B.deathLength) {
@@ -413,12 +413,12 @@ void DeathBlock(const Sway& w) {
         CameraShakeIntensity[0] = 40;
         const Vec2f h = HitBoxPos();
         const int hx = static_cast<int>(h.x), hy = static_cast<int>(h.y);
-        CreateParticle(hx, hy, 0, 0, 18, PARTICLE_RING, 1.0f);
+        CreateParticle(hx, hy, 0, 0, 18, PARTICLE_RING, 1.0);
         const int sx = static_cast<int>(B.core.frameW / 1.8), sy = static_cast<int>(B.core.frameH / 1.8);
         for (int life : {30, 20, 10})
             CreateEmitter(hx, hy, life, 0, PARTICLE_BASE_EXPLOSION, EMIT_SCATTER, 10, 0, sx, sy, 0);
         for (int j = 0; j < 45; ++j) {
-            const float r = 15.f * j;
+            const double r = 15.0 * j;
             for (int k = 0; k < 3; ++k) {
                 float dy = Random(-r, r);
                 float dx = Random(-r, r);
@@ -445,7 +445,7 @@ void boss_script_tlb() {
     Afterimages();
     if (B.phase == 1 && B.deathFrames < 0) Entry();
     Descent();
-    const Sway w{std::sin(B.var[1] / 70), std::cos(B.var[1] / 50)};
+    const Sway w{std::sin(double(B.var[1] / 70)), std::cos(double(B.var[1] / 50))};
     Movement(w);
     if (B.phase == 2) PhaseTwo();
     if (B.phase == 3 && B.deathFrames < 0) PhaseThree();

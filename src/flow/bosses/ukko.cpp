@@ -240,7 +240,7 @@ void PhaseOneMotion() {
     B.damageMode = DAMAGE_VULNERABLE;
     Stage.scrollSpeed += 0.05;
     if (Stage.scrollSpeed > 4.0) Stage.scrollSpeed = 4.0;
-    B.MoveTo(static_cast<int>(400 + 10 * std::sin(aika / 50)), 200, 30);
+    B.MoveTo(static_cast<int>(400 + 10 * std::sin(double(aika / 50))), 200, 30);
     float tremble = Random(0, -1);
     B.core.sprite.Move(0, tremble);
     TrackMarks(4);
@@ -318,18 +318,18 @@ void HullSparks() {
     B.cooldown[6] = 2;
     static constexpr int kPoints[3][2] = {{27, -125}, {117, -15}, {-57, 45}};
     for (const auto& pt : kPoints) {
-        float heading = 180 + Random(-0.3f, 0.3f);
+        float heading = 180 + Random(-0.3, 0.3);
         float y = B.y + pt[1] + Random(-1, 1);
         float x = B.x + pt[0] + Random(-1, 1);
         CreateParticle(static_cast<int>(x), static_cast<int>(y), static_cast<int>(-Stage.scrollSpeed),
-                       static_cast<int>(heading), 10, PARTICLE_BULLET_SPARK, 1.0f);
+                       static_cast<int>(heading), 10, PARTICLE_BULLET_SPARK, 1.0);
     }
 }
 
 void TwinLasers(int mode) {
     boss& B = ThisBoss();
-    fLaser(kLaserRight, static_cast<float>(B.x + 130), static_cast<float>(B.y + 57), 0, 0.6f, mode);
-    fLaser(kLaserLeft, static_cast<float>(B.x - 130), static_cast<float>(B.y + 57), 0, 0.6f, mode);
+    fLaser(kLaserRight, static_cast<float>(B.x + 130), static_cast<float>(B.y + 57), 0, 0.6, mode);
+    fLaser(kLaserLeft, static_cast<float>(B.x - 130), static_cast<float>(B.y + 57), 0, 0.6, mode);
 }
 
 // A wall of ten columns swaying in a sine, aimed across the ship.
@@ -338,7 +338,7 @@ void SineWall() {
     Vec2f ship = Player.sprite.GetPosition();
     const float a = GetAngle(B.x, B.y - 100, static_cast<int>(ship.x), static_cast<int>(ship.y));
     for (float b = 0; b <= 16; b += 1) {
-        const int ox = static_cast<int>(B.x + 5 * b * std::sin(b / 5 + aika));
+        const int ox = static_cast<int>(B.x + 5 * b * std::sin(double(b / 5 + aika)));
         const int oy = static_cast<int>(B.y - 100 - 4 * b);
         for (float c = 0; c <= 9; c += 1)
             ShootBullet(ox, oy, 7, a - 90 + 18 * c, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, false, 2 * b);
@@ -361,7 +361,7 @@ void PhaseTwo() {
     }
     TrackMarks(4);
     HullSparks();
-    B.MoveTo(static_cast<int>(400 + 20 * std::sin(aika / 50)), static_cast<int>(200 + B.var[5]), 30);
+    B.MoveTo(static_cast<int>(400 + 20 * std::sin(double(aika / 50))), static_cast<int>(200 + B.var[5]), 30);
     if (B.var[5] < 0) B.var[5] += 1;
 
     const float t = B.timer;
@@ -407,7 +407,7 @@ void DeathSequence() {
         PlaySound(ExplosionSFX2);
     }
     if (B.deathFrames >= B.deathLength) {
-        CreateParticle(static_cast<int>(h.x), static_cast<int>(h.y), 0, 0, 18, PARTICLE_RING, 1.0f);
+        CreateParticle(static_cast<int>(h.x), static_cast<int>(h.y), 0, 0, 18, PARTICLE_RING, 1.0);
         STAGE_BOSS_KILLED = 1;
         whitescreen = 255;
         CameraShakeIntensity[0] = 10;

@@ -15,11 +15,11 @@ namespace {
 struct MainItem {
     const char* text;
     float y;
-    float phase;
+    double phase;
 };
 const MainItem kItems[6] = {
-    {"PLAY", 118, 0.0f},     {"PRACTICE", 138, 0.3f}, {"RANKING", 158, 0.6f},
-    {"REPLAYS", 178, 0.9f},  {"SETTINGS", 198, 1.2f}, {"EXIT", 218, 1.5f},
+    {"PLAY", 118, 0.0},     {"PRACTICE", 138, 0.3}, {"RANKING", 158, 0.6},
+    {"REPLAYS", 178, 0.9},  {"SETTINGS", 198, 1.2}, {"EXIT", 218, 1.5},
 };
 
 struct CreditLine {
@@ -91,8 +91,8 @@ void RunMainMenu(Host& host) {
     if (menulayer == MENU_MAIN) {
         if (menuCursor < MAIN_ITEM_PLAY) menuCursor = MAIN_ITEM_PLAY;
         if (menuCursor > MAIN_ITEM_EXIT) menuCursor = MAIN_ITEM_EXIT;
-        int p = int(200 + 50 * std::sin(menuClock / 50));
-        CursorBar.SetPosition(100, 20.f * menuCursor);
+        int p = int(200 + 50 * std::sin(double(menuClock / 50)));
+        CursorBar.SetPosition(100, 20.0 * menuCursor);
         CursorBar.SetScale(1, 1);
         CursorBar.SetColor(Color(p, 255, p, 200));
         target.Draw(CursorBar);
@@ -103,10 +103,10 @@ void RunMainMenu(Host& host) {
     target.Draw(ShipTypeStr);
 
     for (const MainItem& item : kItems)
-        WriteMenuText(item.text, float(130 + 15 * std::sin(menuClock / 80 + item.phase)), item.y, 20, Color::White(),
+        WriteMenuText(item.text, float(130 + 15 * std::sin(double(menuClock / 80 + item.phase))), item.y, 20, Color::White(),
                       0, false);
 
-    int k = int(std::floor(std::fabs(3.3 * std::sin(menuClock / 120))));
+    int k = int(std::floor(std::fabs(3.3 * std::sin(double(menuClock / 120)))));
     if (k > 3) k = 3;
     WriteMenuText(kCredits[k].text, kCredits[k].x, 580, 14, Color::White(), 0, false);
 }

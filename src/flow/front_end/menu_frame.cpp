@@ -39,8 +39,8 @@ void ReadMenuInputCode(const InputSource& in) {
 
 void DrawBackdrop(DrawTarget& target) {
     for (int k = 0; k < 3; ++k) {
-        MenuBg1Spr[k].Move(0, 1.0f);
-        MenuBg2Spr[k].Move(0, 0.5f);
+        MenuBg1Spr[k].Move(0, 1.0);
+        MenuBg2Spr[k].Move(0, 0.5);
         if (MenuBg1Spr[k].GetPosition().y > 600) MenuBg1Spr[k].Move(0, -1800);
         if (MenuBg2Spr[k].GetPosition().y > 600) MenuBg2Spr[k].Move(0, -1800);
         target.Draw(MenuBg2Spr[k]);
@@ -54,10 +54,10 @@ void DrawShipPanel(DrawTarget& target) {
     const char* texts[5] = {p.model, "_________________________", p.offence, p.speed, p.range};
     for (int k = 0; k < 5; ++k) {
         lines[k]->SetText(texts[k]);
-        lines[k]->SetPosition(menuScroll - 285, 450.f + 25.f * k);
+        lines[k]->SetPosition(menuScroll - 285, 450.0 + 25.0 * k);
         target.Draw(*lines[k]);
     }
-    int c = int(200 + 50 * std::sin(menuClock / 50));
+    int c = int(200 + 50 * std::sin(double(menuClock / 50)));
     PanelBox.SetPosition(100, 423);
     PanelBox.SetColor(Color(c, 255, c, 200));
     target.Draw(PanelBox);
@@ -175,7 +175,7 @@ void RunMenuFrame(Host& host) {
     DrawBackdrop(target);
     DrawShipPanel(target);
     WrapShipType();
-    menuScroll = std::min(menuScroll + 50, 400.f);
+    menuScroll = std::min<double>(menuScroll + 50, 400.0);
     DrawModeLabel(target);
     for (Text& t : MenuRowStr) t.SetPosition(-1000, -1000);
 

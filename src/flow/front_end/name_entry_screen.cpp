@@ -93,11 +93,11 @@ void WriteGrid() {
         const int r = i / GRID_COLUMNS, c = i - GRID_COLUMNS * r;
         const std::string ch = nm_return_character(i);
         if (i == nm_text_cursor) {
-            WriteMenuText(ch, 242.f + 28 * c, 308.f + 35 * r, 50, Color::White(), 0, false);
+            WriteMenuText(ch, 242.0 + 28 * c, 308.0 + 35 * r, 50, Color::White(), 0, false);
         } else {
             // Every cell shimmers at its own speed.
             const double s = std::sin(0.001 * i * menuClock);
-            WriteMenuText(ch, 242.f + 28 * c, 320.f + 35 * r, 30,
+            WriteMenuText(ch, 242.0 + 28 * c, 320.0 + 35 * r, 30,
                           Color(int(20 + 10 * s), int(150 + 25 * s), 200, 255), 0, false);
         }
     }
@@ -125,8 +125,8 @@ void RunNameEntryScreen(Host& host) {
     HandleInput();
 
     const int row = nm_text_cursor / GRID_COLUMNS, column = nm_text_cursor - GRID_COLUMNS * row;
-    const int alpha = int(225 + 30 * std::sin(menuClock / 30));
-    if (nm_text_cursor != CELL_END) DrawCursorBox(target, 252.f + 28 * column, 340.f + 35 * row, alpha);
+    const int alpha = int(225 + 30 * std::sin(double(menuClock / 30)));
+    if (nm_text_cursor != CELL_END) DrawCursorBox(target, 252.0 + 28 * column, 340.0 + 35 * row, alpha);
 
     nm_order = std::clamp(nm_order, 0, ORDER_FINISHED);
     // The letter being chosen follows the cursor.
@@ -135,10 +135,10 @@ void RunNameEntryScreen(Host& host) {
     if (nm_order == ORDER_FINISHED) Finish();
 
     if (nm_text_cursor != CELL_END && nm_order != ORDER_ALL_CHOSEN)
-        DrawCursorBox(target, 370.f + 30 * nm_order, 270, alpha);
+        DrawCursorBox(target, 370.0 + 30 * nm_order, 270, alpha);
 
     for (int k = 0; k < 3; ++k)
-        WriteMenuText(nm_return_character(nm_chosen[k]), 360.f + 30 * k, 240, 50, Color::White(), 0, false);
+        WriteMenuText(nm_return_character(nm_chosen[k]), 360.0 + 30 * k, 240, 50, Color::White(), 0, false);
     WriteGrid();
     WriteEnd();
 }

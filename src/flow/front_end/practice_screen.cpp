@@ -44,13 +44,13 @@ void Confirm() {
 
 void DrawEntries() {
     for (int k = 1; k <= 6; ++k) {
-        const float y = 30.f * (PRACTICE_FIRST + k - 1) - 2;
+        const double y = 30.0 * (PRACTICE_FIRST + k - 1) - 2;
         const bool open = Unlocked(k, bossPractise);
         // A locked boss is shown by the name of its stage.
         const char* text = (bossPractise && open) ? kEntries[k - 1].boss : kEntries[k - 1].stage;
         WriteMenuText(text, 170, y, 20, open ? Color::White() : kLocked, 0, false);
     }
-    WriteMenuText("RETURN", 130, 30.f * PRACTICE_RETURN - 2, 20, Color::White(), 0, false);
+    WriteMenuText("RETURN", 130, 30.0 * PRACTICE_RETURN - 2, 20, Color::White(), 0, false);
 }
 
 void DrawRankMeter(DrawTarget& target) {
@@ -71,9 +71,9 @@ void DrawRankMeter(DrawTarget& target) {
 
 void Draw(DrawTarget& target) {
     target.Draw(SubmenuSpr);
-    const float wave = std::sin(menuClock / 30);
-    CursorBar.SetPosition(100, 30.f * menuCursor - 5);
-    CursorBar.SetScale(0.35f, 1.5f);
+    const double wave = std::sin(double(menuClock / 30));
+    CursorBar.SetPosition(100, 30.0 * menuCursor - 5);
+    CursorBar.SetScale(0.35, 1.5);
     CursorBar.SetColor(Color(30, 120, 240, int(225 + 30 * wave)));
     target.Draw(CursorBar);
 
@@ -82,7 +82,7 @@ void Draw(DrawTarget& target) {
     StageselectShadeSpr.SetColor(Color(255, 255, 255, int(155 + 20 * wave)));
     for (int i = PRACTICE_FIRST; i <= 11; ++i) {
         if (i == menuCursor) continue;
-        StageselectShadeSpr.SetPosition(56.f * i + 15, 180);
+        StageselectShadeSpr.SetPosition(56.0 * i + 15, 180);
         target.Draw(StageselectShadeSpr);
     }
     DrawEntries();

@@ -32,7 +32,7 @@ void DrawStage(int stage, float x, float y, Color numberColour) {
 void DrawTable() {
     for (int p = 0; p < SCORE_PLACES; ++p) {
         const int i = ranking_mode * SCORE_PLACES + p;
-        const float y = 145.f + 35.f * p;
+        const double y = 145.0 + 35.0 * p;
         // Each row sways in its own phase.
         const float w = float(5 * std::sin(i / 5.0 + menuClock / 60));
         const Color plain(255 - 15 * p, 255 - 6 * p, 255, 255);

@@ -32,7 +32,7 @@ void WriteReplaySlotLines() {
         if (Replay_file_exists(ReplaySlotPath(slot)))
             line += MReplayNames[slot] + " - " + itos(MReplayScores[slot]) + " - " + rplvaik + " - " +
                     itos(MReplayShips[slot]) + " - " + itos(MReplayStages[slot]);
-        float x = float(130 + 10 * std::sin((menuClock / 5 + slot) / 20));
-        WriteMenuText(line, x, 60.f + 24.f * slot, 20, Color::White(), 0, false);
+        float x = float(130 + 10 * std::sin(double((menuClock / 5 + slot) / 20)));
+        WriteMenuText(line, x, 60.0 + 24.0 * slot, 20, Color::White(), 0, false);
     }
 }

@@ -62,9 +62,9 @@ void RunReplaysScreen(Host& host) {
     if (menu_input == MENU_INPUT_DOWN) menuCursor += 1;
     menuCursor = std::clamp(menuCursor, 0, REPLAY_SLOTS - 1);
 
-    int a = int(225 + 30 * std::sin(menuClock / 30));
-    CursorBar.SetPosition(100, 60.f + 24.f * menuCursor);
-    CursorBar.SetScale(1, 1.3f);
+    int a = int(225 + 30 * std::sin(double(menuClock / 30)));
+    CursorBar.SetPosition(100, 60.0 + 24.0 * menuCursor);
+    CursorBar.SetScale(1, 1.3);
     CursorBar.SetColor(Color(30, 120, 240, a));
     target.Draw(CursorBar);
 

@@ -46,8 +46,8 @@ void DrawYesNo(DrawTarget& target, const char* prompt) {
     WriteMenuText("[ YES ]", 315, 305, 20, Color::White(), 0, false);
     WriteMenuText("[ NO ]", 415, 305, 20, Color::White(), 0, false);
     CursorBar.SetColor(kMark);
-    CursorBar.SetPosition(310.f + 100 * menuCursor, 308);
-    CursorBar.SetScale(0.1f, 1);
+    CursorBar.SetPosition(310.0 + 100 * menuCursor, 308);
+    CursorBar.SetScale(0.1, 1);
     target.Draw(CursorBar);
 }
 
@@ -110,7 +110,7 @@ void SlotList(DrawTarget& target) {
 
     DrawBlackPanel(target, 0, 100);
     CursorBar.SetColor(kMark);
-    CursorBar.SetPosition(100, 65.f + 24 * menuCursor);
+    CursorBar.SetPosition(100, 65.0 + 24 * menuCursor);
     CursorBar.SetScale(2, 1);
     target.Draw(CursorBar);
     ReadReplaySlotHeaders();

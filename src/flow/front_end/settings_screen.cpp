@@ -62,7 +62,7 @@ void Cycle(int& value, int step, int lowest, int highest) {
 }
 
 void StepVolume(float& volume, float step) {
-    volume = std::clamp(volume + step, 0.f, 200.f);
+    volume = std::clamp<double>(volume + step, 0.0, 200.0);
     setVolumes();
 }
 
@@ -85,8 +85,8 @@ void ChangeRow(Host& host, int step) {
             host.SetVerticalSync(on);
             break;
         case SETTING_DEFAULT_NAME: using_default_name = on; break;
-        case SETTING_MUSIC_VOLUME: StepVolume(musicVolume, 5.f * step); break;
-        case SETTING_SFX_VOLUME: StepVolume(soundVolume, 5.f * step); break;
+        case SETTING_MUSIC_VOLUME: StepVolume(musicVolume, 5.0 * step); break;
+        case SETTING_SFX_VOLUME: StepVolume(soundVolume, 5.0 * step); break;
     }
 }
 
@@ -118,9 +118,9 @@ void DrawValues() {
 
 void Draw(DrawTarget& target) {
     target.Draw(SubmenuSettingsSpr);
-    int a = int(225 + 30 * std::sin(menuClock / 30));
-    CursorBar.SetPosition(100, 30.f * menuCursor - 58);
-    CursorBar.SetScale(1, 1.2f);
+    int a = int(225 + 30 * std::sin(double(menuClock / 30)));
+    CursorBar.SetPosition(100, 30.0 * menuCursor - 58);
+    CursorBar.SetScale(1, 1.2);
     CursorBar.SetColor(Color(30, 120, 240, a));
     target.Draw(CursorBar);
 

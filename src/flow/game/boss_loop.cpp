@@ -51,13 +51,13 @@ void HitSpark(Vec2f s) {
     float angle = Random(0, 360);
     float speed = Random(2, 22);
     CreateParticle(static_cast<int>(s.x), static_cast<int>(s.y), static_cast<int>(speed), static_cast<int>(angle), 20,
-                   PARTICLE_SPARK, 1.0f);
+                   PARTICLE_SPARK, 1.0);
 }
 
 void HitMark(const fbullet& shot, Vec2f s) {
     if (shot.kind == SHOT_FLAME) return;
     CreateParticle(static_cast<int>(s.x), static_cast<int>(s.y), 5, static_cast<int>(shot.angle), 7, PARTICLE_HIT,
-                   1.0f);
+                   1.0);
 }
 
 // The bomb's damage at the first of the piece's four corner points (at a third of its size) that it reaches.
@@ -171,7 +171,7 @@ void LockOnHitBox(boss& b) {
     if (b.damageMode != DAMAGE_VULNERABLE) return;
     Vec2f h = b.hitBox.sprite.GetPosition();
     Vec2f ship = ShipPos();
-    float d = Distance2(h.x, h.y, ship.x, ship.y) * 0.5f;
+    double d = Distance2(h.x, h.y, ship.x, ship.y) * 0.5;
     if (d < Player.targetDist && b.hitBox.hittable && b.deathFrames < 0) {
         Player.targetDist = d;
         Player.targetX = h.x;
@@ -206,7 +206,7 @@ void SlotHead() {
         if (!b.hitBox.hidden) b.hitBox.sprite.SetColor(kHitTint);
     }
 
-    b.timer += 1.0f;
+    b.timer += 1.0;
     b.timerInt = static_cast<int>(b.timer);
 
     if (b.hp < 0 && b.deathFrames < 0) DefeatBoss();
@@ -229,7 +229,7 @@ void SlotTail() {
     yleinenPHASE[0] = Pomo[i].phase;
     if (Pomo[i].deathFrames >= Pomo[i].deathLength) RemoveBoss();
     boss& b = Pomo[i];
-    for (float& c : b.cooldown) c -= 1.0f;
+    for (float& c : b.cooldown) c -= 1.0;
     b.phaseFrames += 1;
     Vec2f c = b.core.sprite.GetPosition();
     b.x = static_cast<int>(c.x);

@@ -97,8 +97,8 @@ void ReadInput(const InputSource& in) {
 }
 
 void FadeEndingMusic() {
-    EndingMusic1.SetVolume(EndingMusic1.GetVolume() * 0.96f);
-    EndingMusic2.SetVolume(EndingMusic2.GetVolume() * 0.96f);
+    EndingMusic1.SetVolume(EndingMusic1.GetVolume() * 0.96);
+    EndingMusic2.SetVolume(EndingMusic2.GetVolume() * 0.96);
 }
 
 void RunPage(DrawTarget& target, const EndingPage& page, bool last) {

@@ -270,7 +270,7 @@ void RunGameFrame(Host& host) {
     clearingbullets = 0;
     MoveGroundDecals();
     UpdateLastBossFlag();
-    hpbarlenght = 1.0f;
+    hpbarlenght = 1.0;
     hpbarlenght2 = 0;
     MoveShip();
 

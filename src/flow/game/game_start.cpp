@@ -78,17 +78,17 @@ void SetUpDescent() {
         d.plates[k].SetImage(descendPlateIMG);
         d.plates[k].SetCenter(320, 320);
         d.plates[k].SetPosition(400, 300);
-        d.plateDepth[k] = 10.f * k;
+        d.plateDepth[k] = 10.0 * k;
         d.drawOrder[k] = k;
     }
     d.active = 0;
     d.moving = 0;
-    d.endFrame = 1600.0f;
-    d.descentFrame = 1.0f;
+    d.endFrame = 1600.0;
+    d.descentFrame = 1.0;
     d.plateSpeed = 0;
     d.doorOffset = 0;
     d.drawThisFrame = 1;
-    d.descentY = -3000.0f;
+    d.descentY = -3000.0;
 }
 }  // namespace
 
@@ -202,7 +202,7 @@ void StartNewGame() {
     SetUpDescent();
 
     // One creation per slot; each particle draws one random number, which replays count on.
-    for (int k = 0; k <= PARTICLE_LIMIT; ++k) CreateParticle(1, 1, 1, 1, 1, PARTICLE_EXPLOSION, 1.0f);
+    for (int k = 0; k <= PARTICLE_LIMIT; ++k) CreateParticle(1, 1, 1, 1, 1, PARTICLE_EXPLOSION, 1.0);
     for (int k = 0; k <= FLYTXT_LIMIT; ++k) CreateText(-100, -100, "", 0, FLYTEXT_WHITE);
 
     KILL_OBJS();

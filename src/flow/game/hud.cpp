@@ -71,14 +71,14 @@ void DrawBombGauge(DrawTarget& target) {
     if (bombpart_big > bombennen && Player.inPlay) PlaySound(BombGetSFX);
 
     BombBarSPR.SetPosition(105, 590);
-    BombBarSPR.SetSubRect(IntRect{0, 0, static_cast<int>(bombpart_small / 30.0f * 120), 8});
+    BombBarSPR.SetSubRect(IntRect{0, 0, static_cast<int>(bombpart_small / 30.0 * 120), 8});
     BombBarBorderSPR.SetPosition(104, 579);
     BombBarBorderSPR.SetSubRect(IntRect{0, 0, 122, 20});
 
     // The gauge fades out of the way when the ship flies over it.
     const Vec2f ship = Player.sprite.GetPosition();
     const bool shipOverGauge = ship.x < 200 && ship.y > 525;
-    const int red = static_cast<int>(50 * std::sin(aika / 40) + 200);
+    const int red = static_cast<int>(50 * std::sin(double(aika / 40)) + 200);
     BombBarBorderSPR.SetColor(Color(255, 255, 255, shipOverGauge ? 60 : 255));
     BombBarSPR.SetColor(Color(red, 120, 20, shipOverGauge ? 60 : 255));
     target.Draw(BombBarBorderSPR);
@@ -99,7 +99,7 @@ void KeepSharedValuesInBounds() {
         hpbarappear += 5;
     else
         hpbarappear -= 5;
-    hpbarappear = std::clamp(hpbarappear, 0.f, 255.f);
+    hpbarappear = std::clamp<double>(hpbarappear, 0.0, 255.0);
     if (hpbarlenght < 1) hpbarlenght = 1;
     if (hpbarlenght2 < 0) hpbarlenght2 = 0;
 }
@@ -110,7 +110,7 @@ void DrawBossBar(DrawTarget& target) {
     HpBorderSpr.SetPosition(116, 15);
     const int a = Player.sprite.GetPosition().y > 160 ? static_cast<int>(hpbarappear)
                                                        : static_cast<int>(hpbarappear / 3);
-    const int green = static_cast<int>(100 * std::sin(aika / 30) + 155);
+    const int green = static_cast<int>(100 * std::sin(double(aika / 30)) + 155);
     HpBorderSpr.SetColor(Color(255, 255, 255, a));
     HpBarSpr.SetColor(Color(255, green, 255, a));
     HpBarSpr.SetSubRect(IntRect{0, 0, static_cast<int>(hpbarlenght2 / hpbarlenght * 576), 19});
@@ -160,14 +160,14 @@ void DrawKillChain(DrawTarget& target) {
     }
     if (BONUS_TIMER > BONUS_MAXIMUM_TIMER) BONUS_TIMER = BONUS_MAXIMUM_TIMER;
 
-    NameCursorBox.SetScale(3, 1.5f);
+    NameCursorBox.SetScale(3, 1.5);
     NameCursorBox.SetColor(Color(0, 0, 0, 150));
     NameCursorBox.SetPosition(32, 65);
     target.Draw(NameCursorBox);
     if (BONUS_TIMER > 1) {
         // The chain gauge shrinks smoothly with the time left to extend the chain.
-        const float left = BONUS_MAXIMUM_TIMER > 0 ? float(BONUS_TIMER) / BONUS_MAXIMUM_TIMER : 0.f;
-        NameCursorBox.SetScale(3 * left, 0.4f);
+        const double left = BONUS_MAXIMUM_TIMER > 0 ? float(BONUS_TIMER) / BONUS_MAXIMUM_TIMER : 0.0;
+        NameCursorBox.SetScale(3 * left, 0.4);
         NameCursorBox.SetColor(Color(120, 230, 250, 255));
         NameCursorBox.SetPosition(50, 45);
         target.Draw(NameCursorBox);

@@ -28,7 +28,7 @@ void MoveItem(ItemClass& it) {
             PushOffEdges(it);
             break;
         case ITEM_BOMB_FRAGMENT: it.sprite.Move(0, Stage.scrollSpeed); break;
-        case ITEM_EXTEND: it.sprite.Move(0, 0.5f); break;
+        case ITEM_EXTEND: it.sprite.Move(0, 0.5); break;
     }
 }
 

@@ -19,18 +19,18 @@ void DrawPauseMenu(DrawTarget& target) {
     for (int k = 0; k <= 10; ++k) {
         double th = (t + 36.0 * k) / 57.3;
         WriteMenuText("-", float(270 + 15 * std::sin(th)), float(285 + 30 * p + 15 * std::cos(th)), 20, kCyan,
-                      36.f * k + 2 * t + 15, false);
+                      36.0 * k + 2 * t + 15, false);
         double th2 = (36.0 * k - t) / 57.3;
         WriteMenuText("-", float(270 + 5 * std::sin(th2)), float(285 + 30 * p + 5 * std::cos(th2)), 20, kCyan,
-                      36.f * k - 2 * t + 195, false);
+                      36.0 * k - 2 * t + 195, false);
     }
-    WriteMenuText("GAME PAUSED", float(310 + 10 * std::sin(t / 55)), float(210 + 2 * std::cos(t / 105)), 40, kCyan,
+    WriteMenuText("GAME PAUSED", float(310 + 10 * std::sin(double(t / 55))), float(210 + 2 * std::cos(double(t / 105))), 40, kCyan,
                   0, false);
-    WriteMenuText("RETURN", float(330 - 4 * std::sin(t / 60)), 270, 30, Color::White(), 0, false);
-    WriteMenuText("RESTART", float(335 - 4 * std::sin(t / 60 + 1)), 300, 30, Color::White(), 0, false);
-    WriteMenuText("RETURN TO MENU", float(340 - 4 * std::sin(t / 60 + 2)), 330, 30, Color::White(), 0, false);
+    WriteMenuText("RETURN", float(330 - 4 * std::sin(double(t / 60))), 270, 30, Color::White(), 0, false);
+    WriteMenuText("RESTART", float(335 - 4 * std::sin(double(t / 60 + 1))), 300, 30, Color::White(), 0, false);
+    WriteMenuText("RETURN TO MENU", float(340 - 4 * std::sin(double(t / 60 + 2))), 330, 30, Color::White(), 0, false);
     const char* banner = "TYRN BOLVANE TYRN BOLVANE TYRN BOLVANE TYRN BOLVANE";
-    WriteMenuText(banner, 190, 140, 20, Color(int(120 + 120 * std::sin(t / 15)), 233, 233, 255), 0, false);
+    WriteMenuText(banner, 190, 140, 20, Color(int(120 + 120 * std::sin(double(t / 15))), 233, 233, 255), 0, false);
     WriteMenuText(banner, 190, 440, 20, Color(int(120 + 120 * std::sin(t / 15 + 3.14)), 233, 233, 255), 0, false);
 
     pausedtime += 1;

@@ -31,7 +31,7 @@ void Autobomb() {
     Player.invulnTimer = 5;
     PlaySound(AutobomberSFX);
     Vec2f s = Player.sprite.GetPosition();
-    CreateParticle(static_cast<int>(s.x), static_cast<int>(s.y), 0, 0, 30, PARTICLE_RING, 1.0f);
+    CreateParticle(static_cast<int>(s.x), static_cast<int>(s.y), 0, 0, 30, PARTICLE_RING, 1.0);
     CreateText(static_cast<int>(s.x), static_cast<int>(s.y), "Autobomb!", 140, FLYTEXT_YELLOW);
     FireBombs(BOMBFIRE_AUTO);
     BOMB_FRAGMENTS[0] -= 30;
@@ -108,7 +108,7 @@ void CountInvulnerability() {
 }
 
 void DrawWarningBanner(DrawTarget& target) {
-    float wobble = Random(0, 0.02f);
+    float wobble = Random(0, 0.02);
     WarningBand.SetScale(1, static_cast<float>(0.4 * WARNING_OPENER + wobble));
     WarningBand.SetBlendMode(Blend::Add);
     WarningBand.SetColor(Color(100, 205, 235, 105));
@@ -143,7 +143,7 @@ void WarningBanner(DrawTarget& target) {
     WARNING_ANI_RELOAD -= 1;
     if (WARNING_FRAME > 3) WARNING_FRAME = 0;
 
-    if (WARNING_ON || WARNING_OPENER > 0.05f) DrawWarningBanner(target);
+    if (WARNING_ON || WARNING_OPENER > 0.05) DrawWarningBanner(target);
 
     if (WARNING_ON) {
         if (WARNING_SOUND_RELOAD < 0) {
@@ -151,12 +151,12 @@ void WarningBanner(DrawTarget& target) {
             WARNING_SOUND_RELOAD = 60;
         }
         WARNING_SOUND_RELOAD -= 1;
-        WARNING_OPENER += 0.1f;
-        if (WARNING_OPENER > 1.0f) WARNING_OPENER = 1.0f;
+        WARNING_OPENER += 0.1;
+        if (WARNING_OPENER > 1.0) WARNING_OPENER = 1.0;
     } else {
-        WARNING_OPENER -= 0.1f;
+        WARNING_OPENER -= 0.1;
     }
-    WARNING_OPENER = std::clamp(WARNING_OPENER, 0.02f, 1.0f);
+    WARNING_OPENER = std::clamp<double>(WARNING_OPENER, 0.02, 1.0);
 }
 
 // Returns true once the game-over sequence has run its course.

@@ -78,11 +78,11 @@ void DrawLockOnReticle(DrawTarget& target) {
             reaim_circle += 1;
             if (reaim_circle > 10) reaim_circle = 10;
         }
-        float scale = 0.03f * std::sin(allframes / 15) + 10 / reaim_circle;
+        double scale = 0.03 * std::sin(double(allframes / 15)) + 10 / reaim_circle;
         Explosion3Spr.SetScale(scale, scale);
         Explosion3Spr.SetPosition(Player.targetX, Player.targetY);
         Explosion3Spr.SetRotation(3 * allframes);
-        Explosion3Spr.SetColor(Color(255, 255, 255, static_cast<int>(std::min(30 * reaim_circle, 200.f))));
+        Explosion3Spr.SetColor(Color(255, 255, 255, static_cast<int>(std::min<double>(30 * reaim_circle, 200.0))));
         target.Draw(Explosion3Spr);
     }
     if (Player.shipType == SHIP_EREBUS && !Focus) reaim_circle = 0;
@@ -137,7 +137,7 @@ void SetPlayfieldCamera(DrawTarget& target) {
     Camera.SetFromRect(FloatRect{screen.left + v, screen.top, screen.right + v, screen.bottom});
     if (CameraShakeIntensity[0] > 0) Camera.Move(0, shakeOffset);
     target.SetView(Camera);
-    CameraShakeIntensity[0] *= 0.95f;
+    CameraShakeIntensity[0] *= 0.95;
     if (CameraShakeIntensity[0] > -1 && CameraShakeIntensity[0] < 1) CameraShakeIntensity[0] = 0;
 }
 

@@ -25,9 +25,9 @@ constexpr float kBeamReach = 900;
 // frame. Every entry always holds the values of its own key (0 degrees to start with).
 struct DirectionCache {
     std::uint32_t key[LASER_SLOTS] = {};
-    float sin[LASER_SLOTS] = {};
-    float cos[LASER_SLOTS];
-    DirectionCache() { std::fill(std::begin(cos), std::end(cos), std::cos(0.f / DEG)); }
+    double sin[LASER_SLOTS] = {};
+    double cos[LASER_SLOTS];
+    DirectionCache() { std::fill(std::begin(cos), std::end(cos), std::cos(0.0 / DEG)); }
 };
 DirectionCache gDirection;
 
@@ -50,7 +50,7 @@ void StepLaser(int n, DrawTarget& target) {
     if (!Laser1SFX.IsPlaying() && L.mode == LASER_FIRING) PlaySound(Laser1SFX);
     if (L.mode == LASER_WARNING && static_cast<int>(aika) % 2 == 0)
         CreateParticle(static_cast<int>(L.x), static_cast<int>(L.y), 0, static_cast<int>(2 * aika), 10,
-                       PARTICLE_LASER_FOCUS, 0.8f * L.width);
+                       PARTICLE_LASER_FOCUS, 0.8 * L.width);
 
     std::uint32_t bits;
     std::memcpy(&bits, &L.angle, sizeof bits);
@@ -59,20 +59,20 @@ void StepLaser(int n, DrawTarget& target) {
         gDirection.sin[n] = std::sin(L.angle / DEG);
         gDirection.cos[n] = std::cos(L.angle / DEG);
     }
-    const float s = gDirection.sin[n];
-    const float c = gDirection.cos[n];
+    const double s = gDirection.sin[n];
+    const double c = gDirection.cos[n];
     const Vec2f ship = Player.sprite.GetPosition();
     float d = line_dist(L.x, L.y, L.x + kBeamReach * s, L.y + kBeamReach * c, ship.x, ship.y);
     if (d < 20 * L.width && Player.invulnTimer < 0 && !Player.dying && L.mode == LASER_FIRING) KILL_PLAYER();
 
-    float flicker = Random(0.92f, 1.08f);
+    float flicker = Random(0.92, 1.08);
     const bool firing = L.mode == LASER_FIRING;
     const float open = L.ramp / 10 * L.width * flicker;
     for (int k = 0; k < 10; ++k) {
         Sprite& seg = L.sprite[k];
         seg.SetSubRect(firing ? IntRect{0, 0, 80, 150} : IntRect{0, 150, 80, 300});
         seg.SetPosition(L.x + (150 * k + 10) * s, L.y + (150 * k + 10) * c);
-        seg.SetScale(open, 1.0f);
+        seg.SetScale(open, 1.0);
     }
     Sprite& head = L.sprite[10];
     head.SetPosition(L.x, L.y);

@@ -50,7 +50,7 @@ void NEXT_STAGE(int stage) {
     WARNING_ANI_RELOAD = 0;
     WARNING_FRAME = 0;
     WARNING_SOUND_RELOAD = 0;
-    WARNING_OPENER = 0.0f;
+    WARNING_OPENER = 0;
     stage4_bosscooldown = 0;
     setVolumes();
     replay_stage += 1;

@@ -91,7 +91,7 @@ void HandleStageClear(DrawTarget& target) {
         DrawDeathTally(target, a);
     }
 
-    const int shimmer = static_cast<int>(55 * std::sin(allframes / 20) + 55);
+    const int shimmer = static_cast<int>(55 * std::sin(double(allframes / 20)) + 55);
     ClearText.SetText("STAGE COMPLETE!");
     ClearText.SetSize(32);
     ClearText.SetColor(SHINUGAYOI ? Color(255, 0, 0, a) : Color(255, 255, shimmer, a));

@@ -18,12 +18,12 @@ struct PracticeBoss {
 
 const PracticeBoss* BossFor(int practice) {
     static const PracticeBoss kBosses[] = {
-        {2.0f, &BossMusic1, "BossMusic1", BOSS_UKKO},
-        {2.0f, &BossMusic2, "BossMusic2", BOSS_NIMBUS},
-        {14.0f, &BossMusic1, "BossMusic1", BOSS_GROUNDHOG},
-        {30.0f, &BossMusic2, "BossMusic2", BOSS_KING_CRIMSON},
-        {6.0f, &BossMusic1, "BossMusic1", BOSS_PIPESPIDER},
-        {1.0f, &FinalBossMusic, "FinalBossMusic", BOSS_FINAL},
+        {2.0, &BossMusic1, "BossMusic1", BOSS_UKKO},
+        {2.0, &BossMusic2, "BossMusic2", BOSS_NIMBUS},
+        {14.0, &BossMusic1, "BossMusic1", BOSS_GROUNDHOG},
+        {30.0, &BossMusic2, "BossMusic2", BOSS_KING_CRIMSON},
+        {6.0, &BossMusic1, "BossMusic1", BOSS_PIPESPIDER},
+        {1.0, &FinalBossMusic, "FinalBossMusic", BOSS_FINAL},
     };
     if (practice < 11 || practice > 16) return nullptr;
     return &kBosses[practice - 11];
@@ -50,7 +50,7 @@ const std::vector<StageRule>& Rules() {
 
 void BossPracticeScript() {
     if (Stage.clock <= 9) {
-        Stage.scrollSpeed = 1.0f;
+        Stage.scrollSpeed = 1.0;
         if (const PracticeBoss* b = BossFor(PRACTISE)) Stage.scrollSpeed = b->scrollSpeed;
     }
     CURRENT_STAGE = PRACTISE;

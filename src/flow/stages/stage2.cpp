@@ -52,7 +52,7 @@ const std::vector<StageRule>& Rules() {
                  StillSatellite(400, -210, 26, 0), StillSatellite(550, -210, 26, 0), StillSatellite(700, -210, 26, 0),
                  Bombable(590, -500, BOMBABLE_TESTBUILDING)}),
         At(360, {Enemy(200, -256, 0, 6, 500, ENEMY_BIG_TANK, 2, 1)}),
-        At(550, {Enemy(540, -350, 0, 0.7f, 500, ENEMY_MIDSHIP, 0, 1)}),
+        At(550, {Enemy(540, -350, 0, 0.7, 500, ENEMY_MIDSHIP, 0, 1)}),
         At(650, {SideSatellite(860, 0), SideSatellite(980, 0)}),
         At(750, {Enemy(100, -110, 0, 0, 24, ENEMY_BUILDING, 0, 1), Enemy(300, -110, 0, 0, 24, ENEMY_BUILDING, 0, 1),
                  Enemy(100, -240, 0, 0, 24, ENEMY_BUILDING, 0, 1), Enemy(300, -240, 0, 0, 24, ENEMY_BUILDING, 0, 1),
@@ -88,7 +88,7 @@ const std::vector<StageRule>& Rules() {
                   Enemy(550, -360, 0, 0, 51, ENEMY_BUILDING, 0, 1), Enemy(700, -360, 0, 0, 51, ENEMY_BUILDING, 0, 1)}),
         At(3450, {Copter(200, -200, 1, 1), Copter(400, -200, 1, 1), Copter(600, -200, 1, 1), Copter(200, -300, 1, 2),
                   Copter(400, -300, 1, 2), Copter(600, -300, 1, 2)}),
-        At(3440, {Enemy(540, -350, 0, 0.7f, 500, ENEMY_MIDSHIP, 0, 1), Enemy(240, -350, 0, 0.7f, 500, ENEMY_MIDSHIP, 0, 1)}),
+        At(3440, {Enemy(540, -350, 0, 0.7, 500, ENEMY_MIDSHIP, 0, 1), Enemy(240, -350, 0, 0.7, 500, ENEMY_MIDSHIP, 0, 1)}),
         At(3625, {Tank(75, -300), Tank(675, -300)}),
         Always({StageEnd(3)}),
     };

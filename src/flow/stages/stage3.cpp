@@ -12,7 +12,7 @@
 namespace {
 
 ScriptCall Copter(int x, int y, int variant) { return Enemy(x, y, 0, 0, 15, ENEMY_COPTER, 0, variant); }
-ScriptCall Diver(int x, int y) { return Enemy(x, y, 0, 2.5f, 25, ENEMY18, 0, 2); }
+ScriptCall Diver(int x, int y) { return Enemy(x, y, 0, 2.5, 25, ENEMY18, 0, 2); }
 ScriptCall Enemy12(int x, int y) { return Enemy(x, y, 0, 0, 141, ENEMY12, 0, 1); }
 ScriptCall Enemy17(int x, int y, int mode) { return Enemy(x, y, 0, 0, 500, ENEMY17, mode, 5); }
 ScriptCall Satellite(int x, int y, float angle) { return Enemy(x, y, angle, 6, 16, ENEMY_SATELLITE, 0, 1); }
@@ -131,6 +131,6 @@ void Stage3Script() {
     if (Stage.scroll > 1000) Stage.loop = true;
     // GROUNDHOG bursts out and the ground races away under it; nothing slows it again this stage.
     if (t >= 6801 && t <= 6899) Stage.scrollSpeed += 0.1;
-    if (t >= 6551 && t <= 6649) StageMusic3.SetVolume(StageMusic3.GetVolume() * 0.9f);
+    if (t >= 6551 && t <= 6649) StageMusic3.SetVolume(StageMusic3.GetVolume() * 0.9);
     RunStageRules(Rules());
 }

@@ -13,7 +13,7 @@ namespace {
 
 ScriptCall Copter(int x, int y, int mode, int variant) { return Enemy(x, y, 0, 0, 15, ENEMY_COPTER, mode, variant); }
 ScriptCall Pipe(int x, int y) { return Bombable(x, y, BOMBABLE_PIPE); }
-ScriptCall Enemy26(int x, int y) { return Enemy(x, y, 0, 1.5f, 235, ENEMY26, 0, 3); }
+ScriptCall Enemy26(int x, int y) { return Enemy(x, y, 0, 1.5, 235, ENEMY26, 0, 3); }
 ScriptCall Enemy10(int x, int y) { return Enemy(x, y, 0, 0, 350, ENEMY10, 2, 2); }
 ScriptCall Enemy25(int x, int y, int hp, int mode) { return Enemy(x, y, 0, 0, hp, ENEMY25, mode, 1); }
 ScriptCall Enemy24(int hp) { return Enemy(-200, 100, 0, 1, hp, ENEMY24, 1, 1); }
@@ -75,8 +75,8 @@ void LeftSatelliteTrios() {
 // Two ENEMY21 crossing from the top corners every 20 frames.
 void CrossingPairs() {
     if (Clock() % 20 != 0 || STAGE_BIG_ENEMIES_SCREEN == 1) return;
-    RunScriptCall(Enemy(0, -200, 45, 6.5f, 15, ENEMY21, 0, 1));
-    RunScriptCall(Enemy(800, -200, -45, 6.5f, 15, ENEMY21, 0, 1));
+    RunScriptCall(Enemy(0, -200, 45, 6.5, 15, ENEMY21, 0, 1));
+    RunScriptCall(Enemy(800, -200, -45, 6.5, 15, ENEMY21, 0, 1));
 }
 
 // A zigzag line of eight copters every 140 frames, held back while a boss bar is up.
@@ -95,13 +95,13 @@ void CopterPairs() {
     RunScriptCall(Enemy(static_cast<int>(400 + 350 * std::sin(t / 30.0)), y, 0, 0, 15, ENEMY_COPTER, 2, 4));
 }
 
-void FadeStageMusic() { StageMusic5.SetVolume(StageMusic5.GetVolume() * 0.9f); }
+void FadeStageMusic() { StageMusic5.SetVolume(StageMusic5.GetVolume() * 0.9); }
 void SpeedUpGround() { Stage.scrollSpeed += 0.05; }
 
 std::vector<ScriptCall> Stage5Stream16() {
     std::vector<ScriptCall> calls;
-    for (int k = 0; k <= 7; ++k) calls.push_back(Enemy(840 + 150 * k, 50, -90, 1.5f, 15, ENEMY21, 0, 1));
-    for (int k = 0; k <= 7; ++k) calls.push_back(Enemy(-40 - 150 * k, 500, 90, 1.5f, 15, ENEMY21, 0, 1));
+    for (int k = 0; k <= 7; ++k) calls.push_back(Enemy(840 + 150 * k, 50, -90, 1.5, 15, ENEMY21, 0, 1));
+    for (int k = 0; k <= 7; ++k) calls.push_back(Enemy(-40 - 150 * k, 500, 90, 1.5, 15, ENEMY21, 0, 1));
     return calls;
 }
 
@@ -176,7 +176,7 @@ const std::vector<StageRule>& Rules() {
         At(9342, {Enemy(250, -250, 0, 0, 450, ENEMY23, 0, 1), Enemy(550, -250, 0, 0, 450, ENEMY23, 0, 1)}),
         At(9560, {Pipe(400, -400), Pipe(400, -500)}),
         At(10300, {Enemy(245, -250, 0, 0, 900, ENEMY23, 1, 1)}),
-        At(10500, {Enemy(650, -400, 0, 1.5f, 305, ENEMY10, 0, 3), Enemy(150, -400, 0, 1.5f, 305, ENEMY10, 0, 3),
+        At(10500, {Enemy(650, -400, 0, 1.5, 305, ENEMY10, 0, 3), Enemy(150, -400, 0, 1.5, 305, ENEMY10, 0, 3),
                    Enemy(400, -400, 0, 0, 235, ENEMY26, 2, 2)}),
         At(10800, {Enemy(200, -450, 0, 0, 180, ENEMY19, 0, 2), Enemy(600, -450, 0, 0, 180, ENEMY19, 0, 2)}),
         At(10900, {Enemy26(600, -400)}),
@@ -196,6 +196,6 @@ const std::vector<StageRule>& Rules() {
 void Stage5Script() {
     CURRENT_STAGE = 5;
     Stage.loop = true;
-    if (Stage.clock <= 4) Stage.scrollSpeed = 1.0f;
+    if (Stage.clock <= 4) Stage.scrollSpeed = 1.0;
     RunStageRules(Rules());
 }

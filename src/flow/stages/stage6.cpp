@@ -64,8 +64,8 @@ void ColumnStream() {
     if (t % 10 == 0 && STAGE_BIG_ENEMIES_SCREEN == 0)
         RunScriptCall(Enemy(static_cast<int>(400 + 50 * std::sin(t / 30.0)), -300, 0, 0, 800, ENEMY30, 1, 0));
     if (t % 80 == 0) {
-        RunScriptCall(Enemy(static_cast<int>(150 - 100 * std::cos(t / 60.0)), -350, 0, 2.5f, 25, ENEMY18, 0, 2));
-        RunScriptCall(Enemy(static_cast<int>(650 + 100 * std::cos(t / 60.0)), -350, 0, 2.5f, 25, ENEMY18, 0, 2));
+        RunScriptCall(Enemy(static_cast<int>(150 - 100 * std::cos(t / 60.0)), -350, 0, 2.5, 25, ENEMY18, 0, 2));
+        RunScriptCall(Enemy(static_cast<int>(650 + 100 * std::cos(t / 60.0)), -350, 0, 2.5, 25, ENEMY18, 0, 2));
     }
 }
 
@@ -82,7 +82,7 @@ void MixedStream() {
         RunScriptCall(Copter(static_cast<int>(400 + 350 * std::sin(t / 30.0)), Bob(t), 2, 4));
     }
     if (t % 190 == 0)
-        RunScriptCall(Enemy(static_cast<int>(400 - 350 * std::sin(t / 40.0)), -300, 0, 1.5f, 105, ENEMY26, 0, 3));
+        RunScriptCall(Enemy(static_cast<int>(400 - 350 * std::sin(t / 40.0)), -300, 0, 1.5, 105, ENEMY26, 0, 3));
 }
 
 // After the descent: copters and ENEMY31 in turn every 20 frames, an ENEMY10 every 80, an ENEMY20 every 1000.
@@ -122,7 +122,7 @@ void CopterLine() {
         RunScriptCall(Copter(50 + 75 * k, static_cast<int>(25 * std::cos(3.14 * k) - 200), 1, 1));
 }
 
-void GroundAtCruise() { Stage.scrollSpeed = 1.0f; }
+void GroundAtCruise() { Stage.scrollSpeed = 1.0; }
 void GroundSlowing() { Stage.scrollSpeed -= 0.01; }
 
 // The descent pieces are put in place above the screen and scroll in with the ground.
@@ -140,7 +140,7 @@ void SetUpDescent() {
     for (int k = 0; k < 10; ++k) {
         d.plates[k].SetCenter(320, 320);
         d.plates[k].SetPosition(400, 300);
-        d.plateDepth[k] = 10.0f * k;
+        d.plateDepth[k] = 10.0 * k;
         d.drawOrder[k] = k;
     }
     d.active = 1;
@@ -158,7 +158,7 @@ void StartDescent() {
     PlaySound(MachinehumSFX);
 }
 
-void ResumeGround() { Stage.scrollSpeed = 1.0f; }
+void ResumeGround() { Stage.scrollSpeed = 1.0; }
 
 // One frame of the descent: the doors slide apart, the plates rush up out of the shaft and, near the end, swell
 // past the camera.
@@ -171,13 +171,13 @@ void DescentStep() {
     d.bottomPlate.SetPosition(300, d.descentY);
     if (d.descentFrame > 180) d.doorOffset += 2;
     if (d.descentFrame > 400) {
-        d.plateSpeed += 0.02f;
-        if (d.plateSpeed > 1.0f) d.plateSpeed = 1.0f;
+        d.plateSpeed += 0.02;
+        if (d.plateSpeed > 1.0) d.plateSpeed = 1.0;
     }
     const float v = static_cast<float>(ViewOffSetX);
     const float door = d.doorOffset;
-    d.leftDoor.SetPosition(-v - door, d.descentY + std::sin(door));
-    d.rightDoor.SetPosition(800 - v + door, d.descentY - std::sin(door));
+    d.leftDoor.SetPosition(-v - door, d.descentY + std::sin(double(door)));
+    d.rightDoor.SetPosition(800 - v + door, d.descentY - std::sin(double(door)));
     for (int k = 0; k < 10; ++k) {
         Sprite& plate = d.plates[k];
         plate.SetCenter(v + 320, 320);
@@ -187,10 +187,10 @@ void DescentStep() {
         }
         const float depth = d.plateDepth[k];
         plate.SetPosition(400, d.descentY);
-        float s = 0.5f + depth / (170 - depth);
+        double s = 0.5 + depth / (170 - depth);
         if (d.descentFrame > d.endFrame) s += (d.descentFrame - d.endFrame) / 280;
         plate.SetScale(s, s);
-        const int g = static_cast<int>(2.5f * depth) & 0xFF;
+        const int g = static_cast<int>(2.5 * depth) & 0xFF;
         plate.SetColor(Color(g, g, g, 255));
     }
     // Nearest last: each pass picks the shallowest plate left, comparing against a whole-number best.
@@ -214,7 +214,7 @@ void DescentStep() {
     }
 }
 
-void FadeStageMusic() { StageMusic6.SetVolume(StageMusic6.GetVolume() * 0.95f); }
+void FadeStageMusic() { StageMusic6.SetVolume(StageMusic6.GetVolume() * 0.95); }
 void StopAllMusic() { StopMusic(); }
 
 // Rows held back while a boss bar is up.
@@ -268,7 +268,7 @@ const std::vector<StageRule>& Rules() {
         At(1750, {Enemy(700, -250, 0, 0, 240, ENEMY10, 2, 2)}),
         At(1850, {Enemy(600, -250, 0, 0, 240, ENEMY10, 2, 2)}),
         At(1950, {Enemy(400, -250, 0, 0, 240, ENEMY10, 2, 2), Enemy(-90, -300, 0, 0, 500, ENEMY_PSHIP2, 0, 0)}),
-        At(2000, {Enemy(680, -250, 0, 2.5f, 2200, ENEMY32, 0, 2)}),
+        At(2000, {Enemy(680, -250, 0, 2.5, 2200, ENEMY32, 0, 2)}),
         At(2200, {Enemy12(50, -300, 141)}),
         At(2300, {Enemy12(450, -300, 141)}),
         At(2350, {Enemy(350, -300, 0, 0, 1000, ENEMY30, 1, 1)}),

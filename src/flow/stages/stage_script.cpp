@@ -73,7 +73,7 @@ void RunScriptCall(const ScriptCall& c) {
             Log("Stop", c.text);
             c.music->Stop();
             break;
-        case ScriptCall::kMusicFade: c.music->SetVolume(c.music->GetVolume() * 0.9f); break;
+        case ScriptCall::kMusicFade: c.music->SetVolume(c.music->GetVolume() * 0.9); break;
         case ScriptCall::kStageEnd: EndStageAfterBoss(c.type); break;
         case ScriptCall::kRun:
             if (c.run) c.run();

@@ -23,7 +23,7 @@ struct ScriptCall {
     };
     Op op = kRun;
     int x = 0, y = 0;
-    float angle = 0.f, speed = 0.f;
+    float angle = 0.0, speed = 0.0;
     int hp = 0, type = 0, mode = 0, variant = 0;
     const char* text = nullptr;  // the warning line, or the music's name
     Music* music = nullptr;

@@ -283,3 +283,24 @@ TEST(Nimbus, MirroredSpiralAt710) {
             spiral.push_back({double(x), double(y - 50), 2 + c / 1.3, 30.0 * b + 8 * c, BULLET_IMG_LARGE, BULLET_ACCEL, 0});
     ExpectVolley(spiral);
 }
+
+// The sweep angle of phase 1 falls by the double 1.754 per frame and is kept as a float: after n frames it is
+// the float sum of those steps, which a sum of the float 1.754 misses.
+TEST(Nimbus, SweepAngleFallsByTheDoubleStepAndIsStoredAsAFloat) {
+    HeadlessSession s;
+    boss& B = StartWithNimbus(s, 300);
+    ASSERT_EQ(B.phase, 1);
+    for (int frames : {4, 6, 8}) {
+        SCOPED_TRACE(frames);
+        B.var[1] = 0;
+        B.var[2] = 0;
+        float expected = 0, inFloat = 0;
+        for (int f = 0; f < frames; ++f) {
+            RunScriptOnce();
+            expected = float(expected - 1.754);
+            inFloat -= 1.754f;
+        }
+        EXPECT_EQ(B.var[2], expected);
+        EXPECT_NE(expected, inFloat);
+    }
+}

@@ -317,3 +317,18 @@ TEST_F(HudScreen, BossBarTextsAndOverlays) {
     EXPECT_EQ(ended->GetPixel(750, 300), Color(200, 0, 0, 255));
     SetMode(1);
 }
+
+// The frame's own step list counts the chain timer down in every mode, DEATH mode included.
+TEST(Hud, ChainRunsDownInEveryMode) {
+    for (int mode : {1, 2, 3}) {
+        SCOPED_TRACE(mode);
+        QuietHud();
+        SetMode(mode);
+        BONUS_TIMER = 50;
+        BONUS_X = 4;
+        RecordingTarget rec;
+        DrawHud(rec);
+        EXPECT_EQ(BONUS_TIMER, 49);
+        EXPECT_EQ(BONUS_X, 4);
+    }
+}
