@@ -42,8 +42,8 @@ bool LoadGeneratedData() {
     const fs::path root = fs::temp_directory_path() / ("tyrn-bench-" + std::to_string(getpid()) + "-" +
                                                        std::to_string(rd()));
     fs::create_directories(root / "game");
-    const std::string cmd =
-        "\"" + (exe.parent_path() / "datagen").string() + "\" \"" + (root / "data").string() + "\" >/dev/null 2>&1";
+    std::string cmd = "\"";
+    cmd += (exe.parent_path() / "datagen").string() + "\" \"" + (root / "data").string() + "\" >/dev/null 2>&1";
     if (std::system(cmd.c_str()) != 0 || !fs::exists(root / "data" / ".complete")) return false;
     const fs::path old = fs::current_path();
     fs::current_path(root / "game");

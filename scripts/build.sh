@@ -1,9 +1,17 @@
 #!/bin/bash
-# build.sh DIR [cmake options...]: configures (once) and builds into DIR.
+# build.sh DIR [cmake options...] [--targets T...]: configures DIR with the options and builds every target, or
+# only the targets named.
 set -e
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 DIR="$1"; shift
-if [ ! -f "$DIR/CMakeCache.txt" ]; then
-  cmake -S "$ROOT" -B "$DIR" "$@" >/dev/null
+OPTIONS=(); TARGETS=()
+while [ $# -gt 0 ]; do
+  if [ "$1" = "--targets" ]; then shift; TARGETS=("$@"); break; fi
+  OPTIONS+=("$1"); shift
+done
+cmake -S "$ROOT" -B "$DIR" "${OPTIONS[@]}" >/dev/null
+if [ ${#TARGETS[@]} -gt 0 ]; then
+  cmake --build "$DIR" -j"$(nproc)" --target "${TARGETS[@]}"
+else
+  cmake --build "$DIR" -j"$(nproc)"
 fi
-cmake --build "$DIR" -j"$(nproc)"

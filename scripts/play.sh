@@ -1,13 +1,15 @@
 #!/bin/bash
-# Installs what is missing, builds the game, generates the placeholder data tree if needed, and starts the game.
+# Installs what is missing, builds the game and the data generator, generates the placeholder data tree if
+# needed, and starts the game. TYRN_RUN_DIR puts the run folder (data tree and user files) elsewhere.
 set -e
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+RUN="${TYRN_RUN_DIR:-$ROOT/run}"
 bash "$ROOT/scripts/deps.sh"
-bash "$ROOT/scripts/build.sh" "$ROOT/build/release" -DCMAKE_BUILD_TYPE=Release
+bash "$ROOT/scripts/build.sh" "$ROOT/build/release" -DCMAKE_BUILD_TYPE=Release --targets tyrn datagen
 # The game reads "../data/" relative to its working folder and writes its user files there.
-mkdir -p "$ROOT/run/game"
-if [ ! -f "$ROOT/run/data/.complete" ] && [ -x "$ROOT/build/release/datagen" ]; then
-  "$ROOT/build/release/datagen" "$ROOT/run/data"
+mkdir -p "$RUN/game"
+if [ ! -f "$RUN/data/.complete" ]; then
+  "$ROOT/build/release/datagen" "$RUN/data"
 fi
-cd "$ROOT/run/game"
+cd "$RUN/game"
 exec "$ROOT/build/release/tyrn"

@@ -1,13 +1,110 @@
 #include "persistence/file_io.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <random>
 
 namespace {
 // The user files are a few hundred bytes; anything past this is not read, so a huge or endless file cannot
 // exhaust memory.
-constexpr std::streamsize kMaxUserFileBytes = 1 << 20;
+constexpr std::size_t kMaxUserFileBytes = 1 << 20;
+// Links followed at most before a save gives up (a loop of links).
+constexpr int kMaxLinks = 40;
+constexpr int kTempNameTries = 100;
+
+// A regular file opened for reading, or -1. O_NONBLOCK lets a FIFO with no writer open at once, so it can be
+// seen for what it is; for a regular file the flag changes nothing.
+int OpenRegularForReading(const std::string& path) {
+    int fd;
+    do fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Up to `size` bytes from `offset`; fewer at the end of the file or on an error.
+std::size_t ReadAt(int fd, std::size_t offset, char* out, std::size_t size) {
+    std::size_t got = 0;
+    while (got < size) {
+        ssize_t n = pread(fd, out + got, size - got, static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
+}
+
+std::string FolderOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// The file a save replaces: the path itself, or where its chain of symbolic links ends (a file that may not
+// exist yet). False for a loop of links or a path that cannot be examined.
+bool SaveTarget(const std::string& path, std::string& target) {
+    std::string current = path;
+    for (int hop = 0; hop <= kMaxLinks; ++hop) {
+        struct stat st;
+        if (lstat(current.c_str(), &st) != 0) {
+            if (errno != ENOENT) return false;
+            target = current;
+            return true;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            target = current;
+            return true;
+        }
+        std::string link(PATH_MAX, '\0');
+        ssize_t n = readlink(current.c_str(), link.data(), link.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= link.size()) return false;
+        link.resize(static_cast<std::size_t>(n));
+        current = link.front() == '/' ? link : FolderOf(current) + "/" + link;
+    }
+    return false;
+}
+
+// A name next to `target` that nothing is likely to have; the open that creates it makes sure.
+std::string TempName(const std::string& target) {
+    static thread_local std::mt19937_64 gen{std::random_device{}()};
+    static const char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::uint64_t bits = gen();
+    std::string name = target + ".";
+    for (int k = 0; k < 8; ++k, bits /= 36) name += kChars[bits % 36];
+    return name + ".tmp";
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        ssize_t n = write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool SyncFolder(const std::string& folder) {
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // A file system that cannot flush a folder has nothing to flush there.
+    bool ok = fsync(fd) == 0 || errno == EINVAL;
+    close(fd);
+    return ok;
+}
 }  // namespace
 
 std::string PathIn(const std::string& base, const std::string& name) {
@@ -17,20 +114,37 @@ std::string PathIn(const std::string& base, const std::string& name) {
 }
 
 bool FileCanBeRead(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return in.is_open();
+    int fd = OpenRegularForReading(path);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
+}
+
+long ReadFileBytes(const std::string& path, std::size_t offset, char* out, std::size_t size) {
+    int fd = OpenRegularForReading(path);
+    if (fd < 0) return -1;
+    std::size_t got = ReadAt(fd, offset, out, size);
+    close(fd);
+    return static_cast<long>(got);
+}
+
+bool ReadFileStart(const std::string& path, std::size_t limit, std::string& data) {
+    data.clear();
+    int fd = OpenRegularForReading(path);
+    if (fd < 0) return false;
+    char chunk[4096];
+    while (data.size() < limit) {
+        std::size_t got = ReadAt(fd, data.size(), chunk, std::min(sizeof chunk, limit - data.size()));
+        if (got == 0) break;
+        data.append(chunk, got);
+    }
+    close(fd);
+    return true;
 }
 
 int ReadLines(const std::string& path, std::vector<std::string>& texts) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) return 0;
     std::string data;
-    char chunk[4096];
-    while (static_cast<std::streamsize>(data.size()) < kMaxUserFileBytes) {
-        in.read(chunk, sizeof chunk);
-        data.append(chunk, static_cast<size_t>(in.gcount()));
-        if (!in) break;
-    }
+    if (!ReadFileStart(path, kMaxUserFileBytes, data)) return 0;
 
     size_t pos = 0;
     int present = 0;
@@ -52,28 +166,69 @@ int ReadLines(const std::string& path, std::vector<std::string>& texts) {
     return present;
 }
 
-bool SaveFileSafely(const std::string& path, const std::string& content) {
-    const std::string temp = path + ".tmp";
-    std::error_code ec;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out.is_open()) return false;
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.flush();
-        bool ok = out.good();
-        out.close();
-        if (!ok || out.fail()) {
-            std::filesystem::remove(temp, ec);
-            return false;
+SafeSave::SafeSave(const std::string& path) {
+    if (!SaveTarget(path, target_)) return;
+    struct stat old;
+    bool replacing = stat(target_.c_str(), &old) == 0;
+    if (replacing) {
+        // Only a regular file the user may write is replaced; root too leaves a file marked read-only alone.
+        if (!S_ISREG(old.st_mode) || (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+            faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)
+            return;
+    } else if (errno != ENOENT) {
+        return;
+    }
+    // Created, never opened: a link or anything else left under the name makes the open fail and another
+    // name is tried.
+    for (int attempt = 0; attempt < kTempNameTries && fd_ < 0; ++attempt) {
+        temp_ = TempName(target_);
+        fd_ = open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno != EEXIST && errno != EINTR) break;
+    }
+    if (fd_ < 0) {
+        temp_.clear();
+        return;
+    }
+    if (replacing) {
+        // The new file keeps the old one's permissions and, where allowed, its owner.
+        if (fchmod(fd_, old.st_mode & 07777) != 0) Abandon();
+        else if ((old.st_uid != geteuid() || old.st_gid != getegid()) && fchown(fd_, old.st_uid, old.st_gid) != 0) {
+            // Not allowed to give it away: the new file belongs to the user who saves.
         }
     }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
+}
+
+SafeSave::~SafeSave() { Abandon(); }
+
+void SafeSave::Abandon() {
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+    if (!temp_.empty()) unlink(temp_.c_str());
+    temp_.clear();
+}
+
+bool SafeSave::Write(const char* data, std::size_t size) {
+    if (fd_ < 0) return false;
+    if (!WriteAll(fd_, data, size)) Abandon();
+    return Ok();
+}
+
+bool SafeSave::Commit() {
+    if (fd_ < 0) return false;
+    bool ok = fsync(fd_) == 0;
+    ok = close(fd_) == 0 && ok;
+    fd_ = -1;
+    if (!ok || rename(temp_.c_str(), target_.c_str()) != 0) {
+        Abandon();
         return false;
     }
-    return true;
+    temp_.clear();
+    return SyncFolder(FolderOf(target_));
+}
+
+bool SaveFileSafely(const std::string& path, const std::string& content) {
+    SafeSave save(path);
+    return save.Write(content.data(), content.size()) && save.Commit();
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {

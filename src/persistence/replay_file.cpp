@@ -2,33 +2,33 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <system_error>
 
 #include "core/globals.h"
 #include "core/random.h"
+#include "persistence/file_io.h"
 #include "persistence/replay.h"
 
 namespace {
 constexpr int kHeaderLines = 6;
 // A header written by the game is under 60 bytes; one that has not ended by here is not a header.
-constexpr std::streamsize kMaxHeaderBytes = 4096;
+constexpr std::size_t kMaxHeaderBytes = 4096;
 
-std::string PendingPath(const std::string& path) { return path + ".tmp"; }
-
-void RemoveQuietly(const std::string& path) {
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
-}
+// The save between CreateReplayFile and AppendReplayBody: the header is in its temporary file, the old file
+// still in place.
+struct PendingReplay {
+    std::string path;
+    SafeSave save;
+    explicit PendingReplay(const std::string& p) : path(p), save(p) {}
+};
+std::unique_ptr<PendingReplay> pending;
 
 // The six header lines and the offset just past the sixth LF; false when the file cannot be read or has no
 // whole header.
 bool ReadHeader(const std::string& path, std::string (&lines)[kHeaderLines], std::size_t& bodyOffset) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) return false;
-    std::string data(static_cast<std::size_t>(kMaxHeaderBytes), '\0');
-    in.read(data.data(), kMaxHeaderBytes);
-    data.resize(static_cast<std::size_t>(in.gcount()));
+    std::string data;
+    if (!ReadFileStart(path, kMaxHeaderBytes, data)) return false;
     std::size_t pos = 0;
     for (int k = 0; k < kHeaderLines; ++k) {
         std::size_t lf = data.find('\n', pos);
@@ -68,45 +68,21 @@ bool CreateReplayFile(const std::string& path) {
         std::error_code ec;
         std::filesystem::create_directory(parent, ec);  // the folder is made on the first save
     }
-    const std::string pending = PendingPath(path);
-    std::ofstream out(pending, std::ios::binary | std::ios::trunc);
-    if (!out.is_open()) return false;
+    pending = std::make_unique<PendingReplay>(path);
     std::string header = std::string(REPLAY_TAG) + "\n" + HeaderName(replay_name) + "\n" + itos(replay_score) + "\n" +
                          itos(replay_mode) + "\n" + itos(replay_ship) + "\n" + itos(replay_stage) + "\n";
-    out.write(header.data(), static_cast<std::streamsize>(header.size()));
-    out.close();
-    if (out.fail()) {
-        RemoveQuietly(pending);
-        return false;
-    }
-    return true;
+    if (pending->save.Write(header.data(), header.size())) return true;
+    pending.reset();
+    return false;
 }
 
 bool AppendReplayBody(const std::string& path) {
-    const std::string pending = PendingPath(path);
-    if (!std::ifstream(pending, std::ios::binary).is_open()) return false;  // the header was not written
-    {
-        std::ofstream out(pending, std::ios::binary | std::ios::app);
-        if (!out.is_open()) {
-            RemoveQuietly(pending);
-            return false;
-        }
-        // Every frame the buffer holds, however short the run; a loaded replay's count can be one past it.
-        int count = std::min(std::max(theReplay.length, REPLAY_FILL_COUNT), REPLAY_FRAMES);
-        out.write(reinterpret_cast<const char*>(theReplay.input), count);
-        out.close();
-        if (out.fail()) {
-            RemoveQuietly(pending);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(pending, path, ec);
-    if (ec) {
-        RemoveQuietly(pending);
-        return false;
-    }
-    return true;
+    std::unique_ptr<PendingReplay> replay = std::move(pending);
+    if (!replay || replay->path != path) return false;  // no header written for this file: the save is dropped
+    // Every frame the buffer holds, however short the run; a loaded replay's count can be one past it.
+    int count = std::min(std::max(theReplay.length, REPLAY_FILL_COUNT), REPLAY_FRAMES);
+    return replay->save.Write(reinterpret_cast<const char*>(theReplay.input), static_cast<std::size_t>(count)) &&
+           replay->save.Commit();
 }
 
 bool SaveReplayFile(const std::string& path) { return CreateReplayFile(path) && AppendReplayBody(path); }
@@ -121,15 +97,10 @@ std::string ReadReplayHeader(const std::string& path, int line) {
 }
 
 int ReadReplayBody(const std::string& path, int offset) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) return 0;
-    in.seekg(std::max(offset, 0));
-    std::streamsize got = 0;
-    if (in) {
-        // Bytes past the last frame would all land on the last index; the last one stored there is the end mark.
-        in.read(reinterpret_cast<char*>(theReplay.input), REPLAY_FRAMES);
-        got = in.gcount();
-    }
+    // Bytes past the last frame would all land on the last index; the last one stored there is the end mark.
+    long got = ReadFileBytes(path, static_cast<std::size_t>(std::max(offset, 0)),
+                             reinterpret_cast<char*>(theReplay.input), REPLAY_FRAMES);
+    if (got < 0) return 0;
     int stored = static_cast<int>(got);
     theReplay.input[std::min(stored, REPLAY_FRAMES - 1)] = 0xFF;
     return stored + 1;

@@ -19,7 +19,8 @@ bool Replay_file_exists(const std::string& path);
 
 // A save is two steps on the same path: CreateReplayFile writes the header of replay_name, replay_score,
 // replay_mode, replay_ship and replay_stage, AppendReplayBody adds the body from theReplay and only then puts
-// the file in place of the old one, so a save that fails anywhere leaves the old file whole. The folder is
+// the file in place of the old one, so a save that fails anywhere leaves the old file whole (the header waits
+// in a temporary file meanwhile; a body for another path than the header's drops the save). The folder is
 // created when missing. Each returns false when it failed; the save succeeded only if both returned true.
 bool CreateReplayFile(const std::string& path);
 bool AppendReplayBody(const std::string& path);

@@ -1,5 +1,6 @@
 #pragma once
-// Sound effects and streamed music; silent (never failing) when no audio device exists.
+// Sound effects and streamed music; silent (never failing) when no audio device exists. Nothing touches the
+// device before the first load: the first load opens it, or finds there is none, once for the whole run.
 #include <memory>
 #include <string>
 
@@ -38,6 +39,7 @@ private:
     std::unique_ptr<sf::Sound> snd_;
     const SoundBuffer* buffer_ = nullptr;
     float volume_ = 100.f;
+    float pitch_ = 1.f;
 };
 
 class Music {
@@ -63,5 +65,6 @@ private:
     bool loop_ = false;
 };
 
-// Whether an audio device could be opened; sounds are still accepted (and ignored) without one.
+// Whether an audio device could be opened (tried once; a missing one is reported in one line on stderr).
+// Without one, loads still check their files and report as usual, and everything plays silently.
 bool AudioAvailable();

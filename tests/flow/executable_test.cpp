@@ -1,5 +1,6 @@
 // The real program under a virtual display, driven by key presses: main menu, a game, the pause menu, and
-// Escape, which saves the user files and ends the program.
+// Escape, which saves the user files and ends the program. It runs with no audio device: it says so once and
+// plays on in silence.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -7,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -50,7 +52,11 @@ TEST(Executable, MenuGamePauseEscapeUnderXvfb) {
     fs::create_directories(work);
     const fs::path bin = fs::path(TYRN_BINARY_DIR) / "tyrn";
     const fs::path datagen = fs::path(TYRN_BINARY_DIR) / "datagen";
-    if (fs::exists(datagen)) Sh("'" + datagen.string() + "' '" + (root / "data").string() + "' >/dev/null 2>&1");
+    if (fs::exists(datagen)) {
+        std::string cmd = "'";
+        cmd += datagen.string() + "' '" + (root / "data").string() + "' >/dev/null 2>&1";
+        Sh(cmd);
+    }
     fs::create_directories(root / "data");
 
     // The child gets its environment ready-made: only async-safe calls between fork and exec.
@@ -58,14 +64,18 @@ TEST(Executable, MenuGamePauseEscapeUnderXvfb) {
     const char* oldAsan = std::getenv("ASAN_OPTIONS");
     const std::string savedAsan = oldAsan ? oldAsan : "";
     setenv("ASAN_OPTIONS", (savedAsan + (savedAsan.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
-    setenv("ALSOFT_DRIVERS", "null", 1);
+    // A sound driver that does not exist: no audio device.
+    const char* oldDrivers = std::getenv("ALSOFT_DRIVERS");
+    const std::string savedDrivers = oldDrivers ? oldDrivers : "";
+    setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
     const std::string workDir = work.string();
+    const std::string errFile = (root / "stderr.txt").string();
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         if (chdir(workDir.c_str()) != 0) _exit(127);
-        int devnull = open("/dev/null", O_WRONLY);
-        if (devnull >= 0) dup2(devnull, 2);
+        int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (err >= 0) dup2(err, 2);
         execl(bin.c_str(), "tyrn", static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -73,6 +83,10 @@ TEST(Executable, MenuGamePauseEscapeUnderXvfb) {
         setenv("ASAN_OPTIONS", savedAsan.c_str(), 1);
     else
         unsetenv("ASAN_OPTIONS");
+    if (oldDrivers)
+        setenv("ALSOFT_DRIVERS", savedDrivers.c_str(), 1);
+    else
+        unsetenv("ALSOFT_DRIVERS");
 
     // The window appears once the start-up has created it.
     bool found = false;
@@ -118,6 +132,21 @@ TEST(Executable, MenuGamePauseEscapeUnderXvfb) {
     EXPECT_GT(fs::last_write_time(work / "settings.dat"), settingsTime);
     EXPECT_GT(fs::last_write_time(work / "default_name.txt"), namesTime);
     EXPECT_TRUE(fs::exists(work / "scores.dat"));
+
+    // One line about the missing device, nothing from the sound libraries.
+    std::ifstream err(errFile);
+    int soundLines = 0;
+    for (std::string line; std::getline(err, line);) {
+        std::string lower = line;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        bool aboutSound = false;
+        for (const char* word : {"audio", "sound", "openal", "al lib", "alsa"})
+            aboutSound = aboutSound || lower.find(word) != std::string::npos;
+        if (!aboutSound) continue;
+        ++soundLines;
+        EXPECT_EQ(line, "no audio device: sound is off");
+    }
+    EXPECT_EQ(soundLines, 1);
 
     std::error_code ec;
     fs::remove_all(root, ec);

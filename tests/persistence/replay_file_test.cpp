@@ -175,7 +175,8 @@ TEST_F(ReplayFile, MissingFolderIsCreated) {
     EXPECT_TRUE(SaveReplayFile(path));
     EXPECT_TRUE(std::filesystem::is_directory(dir / "Replays"));
     EXPECT_TRUE(Replay_file_exists(path));
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    // Nothing else is left in the folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "Replays"), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(ReplayFile, FailedSaveReportsFailureAndKeepsTheOldFile) {
@@ -185,16 +186,22 @@ TEST_F(ReplayFile, FailedSaveReportsFailureAndKeepsTheOldFile) {
     const std::string old = ReadBytes(path);
     Header("NEW", 200, 1, 2, 2);
 
-    // The file cannot be written next to the old one.
-    std::filesystem::create_directory(path + ".tmp");
+    // The old file is read-only: the header step fails already.
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
     EXPECT_FALSE(SaveReplayFile(path));
     EXPECT_FALSE(CreateReplayFile(path));
-    EXPECT_EQ(ReadBytes(path), old);
-    std::filesystem::remove(path + ".tmp");
-
-    // The body without a header written first.
     EXPECT_FALSE(AppendReplayBody(path));
     EXPECT_EQ(ReadBytes(path), old);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    // The body without a header written first, or for another file than the header.
+    EXPECT_FALSE(AppendReplayBody(path));
+    EXPECT_EQ(ReadBytes(path), old);
+    ASSERT_TRUE(CreateReplayFile(path));
+    EXPECT_FALSE(AppendReplayBody(ReplaySlotPath(4, dir.path)));
+    EXPECT_FALSE(AppendReplayBody(path));
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "Replays"), std::filesystem::directory_iterator()), 1);
 
     // "Replays" is a file, not a folder.
     TempFolder other;

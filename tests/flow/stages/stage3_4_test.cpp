@@ -354,8 +354,10 @@ TEST(Stage4Script, RushControl) {
         reload2 = 100;
         RunStageScript();
         std::string spawns;
-        for (const std::string& call : log.CallsWith("SpawnBoss "))
-            spawns += (spawns.empty() ? "" : " ") + call.substr(10);
+        for (const std::string& call : log.CallsWith("SpawnBoss ")) {
+            if (!spawns.empty()) spawns += ' ';
+            spawns += call.substr(10);
+        }
         EXPECT_EQ(spawns, c.spawns);
         EXPECT_EQ(STAGE_VAR1, c.var1After);
         EXPECT_EQ(Stage.clock, c.clockAfter);
