@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "combat/pools.h"
 #include "core/globals.h"
-#include "core/pools.h"
 #include "persistence/default_name.h"
 #include "persistence/file_io.h"
 #include "persistence/pad_options.h"
