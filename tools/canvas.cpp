@@ -83,6 +83,17 @@ void Canvas::Set(int x, int y, Rgba c) {
     p[3] = c.a;
 }
 
+void Canvas::Blend(int x, int y, Rgba c) {
+    if (x < 0 || y < 0 || x >= w_ || y >= h_ || c.a == 0) return;
+    std::uint8_t* p = &px_[(std::size_t(y) * w_ + x) * 4];
+    const int sa = c.a, da = p[3] * (255 - sa) / 255, oa = sa + da;
+    if (oa == 0) return;
+    p[0] = std::uint8_t((c.r * sa + p[0] * da) / oa);
+    p[1] = std::uint8_t((c.g * sa + p[1] * da) / oa);
+    p[2] = std::uint8_t((c.b * sa + p[2] * da) / oa);
+    p[3] = std::uint8_t(oa);
+}
+
 void Canvas::FillRect(int l, int t, int r, int b, Rgba c) {
     l = std::max(l, 0);
     t = std::max(t, 0);
