@@ -79,7 +79,7 @@ void ExpectBulletLike(const Image& img, const std::string& what, const CellRun& 
                 if (&other != &run && Overlaps(l, run.y, run.w, run.h, other, j)) cut = true;
         if (cut) continue;
         EXPECT_LE(s.offCentre, 1.0 + 0.05 * std::max(run.w, run.h));
-        EXPECT_LE(s.asymmetry, 0.12) << "lettering or an uneven shape";
+        EXPECT_LE(s.asymmetry, 0.01) << "lettering or an uneven shape";
     }
 }
 
