@@ -79,28 +79,31 @@ Rgba GroundOf(unsigned masks) {
     return kClear;
 }
 
-// Smooth noise in 0..1 from a lattice `step` pixels apart, repeating every `period` lattice cells.
+// Smooth noise in 0..1 over a w x h area from a lattice `step` pixels apart, repeating every `period` lattice
+// cells; the lattice is worked out once.
 class Noise {
 public:
-    Noise(std::uint32_t seed, int step, int periodX, int periodY) : seed_(seed), step_(step), px_(periodX), py_(periodY) {}
+    Noise(std::uint32_t seed, int step, int periodX, int periodY, int w, int h)
+        : step_(step), gx_(w / step + 2), lattice_(std::size_t(gx_) * (h / step + 2)) {
+        for (int iy = 0; iy < h / step + 2; ++iy)
+            for (int ix = 0; ix < gx_; ++ix)
+                lattice_[std::size_t(iy) * gx_ + ix] =
+                    double(Mix(seed ^ Mix(std::uint32_t(ix % periodX) * 73856093u ^ std::uint32_t(iy % periodY) * 19349663u)) &
+                           0xffff) / 65535.0;
+    }
     double At(int x, int y) const {
-        const double fx = double(x) / step_, fy = double(y) / step_;
-        const int ix = int(std::floor(fx)), iy = int(std::floor(fy));
-        double tx = fx - ix, ty = fy - iy;
+        const int ix = x / step_, iy = y / step_;
+        double tx = double(x - ix * step_) / step_, ty = double(y - iy * step_) / step_;
         tx = tx * tx * (3 - 2 * tx);
         ty = ty * ty * (3 - 2 * ty);
-        const double a = Lattice(ix, iy), b = Lattice(ix + 1, iy), c = Lattice(ix, iy + 1), d = Lattice(ix + 1, iy + 1);
-        return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
+        const double* row = &lattice_[std::size_t(iy) * gx_ + ix];
+        const double top = row[0] + (row[1] - row[0]) * tx, bottom = row[gx_] + (row[gx_ + 1] - row[gx_]) * tx;
+        return top + (bottom - top) * ty;
     }
 
 private:
-    double Lattice(int ix, int iy) const {
-        ix = ((ix % px_) + px_) % px_;
-        iy = ((iy % py_) + py_) % py_;
-        return double(Mix(seed_ ^ Mix(std::uint32_t(ix) * 73856093u ^ std::uint32_t(iy) * 19349663u)) & 0xffff) / 65535.0;
-    }
-    std::uint32_t seed_;
-    int step_, px_, py_;
+    int step_, gx_;
+    std::vector<double> lattice_;
 };
 
 // A small name on a dark backing in the middle of a cell; the short form when the name does not fit.
@@ -194,7 +197,7 @@ void PaintConsole(Canvas& cv, const Cell& c, double hue) {
 }
 
 void PaintRuin(Canvas& cv, const Cell& c, std::uint32_t seed) {
-    const Noise n(seed, 9, 1 << 20, 1 << 20);
+    const Noise n(seed, 9, 1 << 20, 1 << 20, cv.Width(), cv.Height());
     EachPixel({c.l + 1, c.t + 1, c.r - 1, c.b - 1}, [&](int x, int y, double u, double v) {
         const double edge = std::max(std::fabs(u), std::fabs(v));
         const double k = n.At(x, y);
@@ -402,7 +405,7 @@ void PaintShip(Canvas& cv, const Cell& c, Rgba hull, double bank) {
 void PaintSky(Canvas& cv, bool far, std::uint32_t seed) {
     const int w = cv.Width(), h = cv.Height();
     if (far) {
-        const Noise n(seed, 100, w / 100, h / 100);
+        const Noise n(seed, 100, w / 100, h / 100, w, h);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const double k = std::floor(n.At(x, y) * 4) / 4;  // a few calm shades
@@ -518,27 +521,26 @@ Canvas DrawBackdrop(const std::string& gfxFile, unsigned midMask) {
         // The middle layer: drifting clouds over the keyed ground, so the parallax shows against the terrain.
         const Color key = MaskColor(midMask & MASK_MAGENTA ? 1 : 0);
         Canvas cv(kTileWidth, kTileHeight, {key.r, key.g, key.b, 255});
-        const Noise n(seed, 96, 1 << 20, kTileHeight / 32), fine(seed ^ 0x9e37u, 24, 1 << 20, kTileHeight / 24);
+        const Noise n(seed, 96, 1 << 20, 1 << 20, kTileWidth, kTileHeight);
+        const Noise fine(seed ^ 0x9e37u, 24, 1 << 20, 1 << 20, kTileWidth, kTileHeight);
+        Rgba shades[5];  // banded edges keep the file small
+        for (int q = 0; q < 5; ++q) shades[q] = Hsv(hue + 200, 0.08, 0.8 + 0.025 * q, std::uint8_t(60 + 27 * q));
         for (int y = 0; y < kTileHeight; ++y)
             for (int x = 0; x < kTileWidth; ++x) {
                 const double k = n.At(x, y) * 0.8 + fine.At(x, y) * 0.2;
-                if (k < 0.6) continue;
-                const double a = std::min(1.0, (k - 0.6) / 0.15);
-                const double q = std::floor(a * 4) / 4;  // banded edges keep the file small
-                if (q <= 0) continue;
-                cv.Set(x, y, Hsv(hue + 200, 0.08, 0.8 + 0.1 * q, std::uint8_t(60 + 110 * q)));
+                const int q = std::min(4, int((k - 0.64) / 0.14 * 4));
+                if (k >= 0.64 && q > 0) cv.Set(x, y, shades[q]);
             }
         return cv;
     }
     if (far) {
         // Deep space: a dim nebula and stars of several brightnesses.
         Canvas cv(kTileWidth, kTileHeight, Hsv(hue + 180, 0.5, 0.1));
-        const Noise n(seed, 128, 1 << 20, kTileHeight / 128);
+        const Noise n(seed, 128, 1 << 20, 1 << 20, kTileWidth, kTileHeight);
+        Rgba shades[6];
+        for (int q = 0; q < 6; ++q) shades[q] = Hsv(hue + 180 + 8 * q, 0.5, 0.08 + 0.014 * q);
         for (int y = 0; y < kTileHeight; ++y)
-            for (int x = 0; x < kTileWidth; ++x) {
-                const double k = std::floor(n.At(x, y) * 5) / 5;
-                cv.Set(x, y, Hsv(hue + 180 + 40 * k, 0.5, 0.08 + 0.07 * k));
-            }
+            for (int x = 0; x < kTileWidth; ++x) cv.Set(x, y, shades[int(n.At(x, y) * 5)]);
         for (int s = 0; s < 700; ++s) {
             const int x = dice(kTileWidth), y = dice(kTileHeight), b = dice(100);
             const Rgba star = Hsv(hue + dice(120), 0.2, 0.4 + 0.006 * b);
@@ -565,14 +567,16 @@ Canvas DrawBackdrop(const std::string& gfxFile, unsigned midMask) {
         return cv;
     }
     // Terrain: banded heights (a map's contour bands), a river, roads, fields and small buildings.
-    const Noise big(seed, 160, 1 << 20, kTileHeight / 128), small(seed ^ 0x51edu, 40, 1 << 20, kTileHeight / 32);
+    const Noise big(seed, 160, 1 << 20, 1 << 20, kTileWidth, kTileHeight);
+    const Noise small(seed ^ 0x51edu, 40, 1 << 20, 1 << 20, kTileWidth, kTileHeight);
+    Rgba bands[7];
+    for (int b = 0; b < 7; ++b) bands[b] = b <= 1 ? Hsv(hue + 180, 0.45, 0.32) : Hsv(hue + 10 * b, 0.42, 0.24 + 0.06 * b);
+    const Rgba shore = Hsv(hue + 180, 0.35, 0.42);
     for (int y = 0; y < kTileHeight; ++y)
         for (int x = 0; x < kTileWidth; ++x) {
             const double k = big.At(x, y) * 0.75 + small.At(x, y) * 0.25;
-            const int band = int(k * 6);
-            Rgba col = band <= 1 ? Hsv(hue + 180, 0.45, 0.32) : Hsv(hue + 10 * band, 0.42, 0.24 + 0.06 * band);
-            if (band <= 1 && k > 0.3) col = Hsv(hue + 180, 0.35, 0.42);  // shore
-            cv.Set(x, y, col);
+            const int band = std::min(6, int(k * 6));
+            cv.Set(x, y, band <= 1 && k > 0.3 ? shore : bands[band]);
         }
     for (int r = 0; r < 2; ++r) {
         const int x = 80 + dice(kTileWidth - 160);

@@ -210,7 +210,7 @@ std::vector<PictureSpec> Build() {
         {"be_ready.png", 600, 600, L::Band, {}, "BE READY"},
         {"stage_clear.png", 600, 600, L::Panel, {}, " "},
         {"approaching_stage.png", 600, 2080, L::Label, Column(0, 0, 600, 130, 16), "STAGE", 1},
-        {"stage_clear_bars.png", 612, 270, L::Console, Column(0, 0, 612, 30, 9), ""},
+        {"stage_clear_bars.png", 612, 270, L::Console, Column(0, 0, 612, 30, 9), " "},
         {"tack.png", 4, 19, L::Console, {}, ""},
         {"frame_l.png", 101, 600, L::Console, {}, "TYRN"},
         {"frame_r.png", 101, 600, L::Console, {}, "TYRN"},

@@ -179,6 +179,48 @@ void SetMode(int mode) {
     SHINUGAYOI = mode == 3;
 }
 
+// Puts back the tables and options the screens are filled with, for the tests that follow in this process.
+class Restore {
+public:
+    Restore() { Keep(); }
+    ~Restore() { Keep(true); }
+
+private:
+    template <typename T, std::size_t N>
+    static void Copy(T (&live)[N], std::vector<T>& kept, bool back) {
+        if (back) std::copy(kept.begin(), kept.end(), live);
+        else kept.assign(live, live + N);
+    }
+    void Keep(bool back = false) {
+        Copy(SCORE_CHART_SCORE, score_, back);
+        Copy(SCORE_CHART_SHIPS, ships_, back);
+        Copy(SCORE_CHART_STAGE, stage_, back);
+        Copy(SCORE_CHART_NAME, names_, back);
+        Copy(MReplayNames, replayNames_, back);
+        Copy(MReplayScores, replayScores_, back);
+        Copy(MReplayStages, replayStages_, back);
+        Copy(MReplayShips, replayShips_, back);
+        Copy(MReplayModes, replayModes_, back);
+        int* ints[] = {&gameProgress, &bulletcolor, &ranking_mode, &widescreen, &LIVES, &CURRENT_STAGE, &SCORE,
+                       &BOMB_FRAGMENTS[0]};
+        for (std::size_t k = 0; k < std::size(ints); ++k) {
+            if (back) *ints[k] = ints_[k];
+            else ints_[k] = *ints[k];
+        }
+        if (back) {
+            musicVolume = music_;
+            soundVolume = sound_;
+        } else {
+            music_ = musicVolume;
+            sound_ = soundVolume;
+        }
+    }
+    std::vector<int> score_, ships_, stage_, replayScores_, replayStages_, replayShips_, replayModes_;
+    std::vector<std::string> names_, replayNames_;
+    int ints_[8] = {};
+    decltype(musicVolume) music_{}, sound_{};
+};
+
 class Layout : public ScreenTest {
 protected:
     void SetUp() override {
@@ -231,6 +273,7 @@ protected:
     std::vector<Screen> AllScreens() {
         std::vector<Screen> out;
         TempWorkDir work;
+        Restore guard;
         SetMode(1);
         widescreen = 0;
         musicVolume = soundVolume = 200;
