@@ -222,7 +222,7 @@ void PaintPanel(Canvas& cv, const Cell& c, double hue) {
         for (int x = 0; x < w; ++x) {
             const bool border = x < 3 || y < 3 || x >= w - 3 || y >= h - 3;
             const double f = 0.16 + 0.04 * double(y) / h + ((y / 2) % 2 ? 0.006 : 0.0);
-            cv.Set(c.l + x, c.t + y, border ? Hsv(hue, 0.35, 0.6) : Hsv(hue, 0.5, f, 240));
+            cv.Set(c.l + x, c.t + y, border ? Hsv(hue, 0.35, 0.6) : Hsv(hue, 0.5, f, 246));
         }
 }
 
