@@ -173,8 +173,8 @@ void Chunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<s
 }
 }  // namespace
 
-// An RGBA PNG: each row filtered by its left neighbour, then deflated at the quickest level (the pictures are
-// large and flat, so that is both small and fast).
+// An RGBA PNG: each row filtered by its left neighbour, then deflated at zlib's usual level (quick enough here,
+// and small files load quickly at the game's start-up).
 bool Canvas::SavePng(const std::string& path) const {
     const std::size_t stride = std::size_t(w_) * 4;
     std::vector<std::uint8_t> raw((stride + 1) * h_);
@@ -186,7 +186,7 @@ bool Canvas::SavePng(const std::string& path) const {
     }
     uLongf packedSize = compressBound(uLong(raw.size()));
     std::vector<std::uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, raw.data(), uLong(raw.size()), Z_BEST_SPEED) != Z_OK) return false;
+    if (compress2(packed.data(), &packedSize, raw.data(), uLong(raw.size()), Z_DEFAULT_COMPRESSION) != Z_OK) return false;
     packed.resize(packedSize);
 
     std::vector<std::uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
