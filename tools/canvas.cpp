@@ -1,7 +1,9 @@
 #include "canvas.h"
 
-#include <SFML/Graphics/Image.hpp>
+#include <zlib.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -83,6 +85,17 @@ void Canvas::Set(int x, int y, Rgba c) {
     p[3] = c.a;
 }
 
+void Canvas::Blend(int x, int y, Rgba c) {
+    if (x < 0 || y < 0 || x >= w_ || y >= h_ || c.a == 0) return;
+    std::uint8_t* p = &px_[(std::size_t(y) * w_ + x) * 4];
+    const int sa = c.a, da = p[3] * (255 - sa) / 255, oa = sa + da;
+    if (oa == 0) return;
+    p[0] = std::uint8_t((c.r * sa + p[0] * da) / oa);
+    p[1] = std::uint8_t((c.g * sa + p[1] * da) / oa);
+    p[2] = std::uint8_t((c.b * sa + p[2] * da) / oa);
+    p[3] = std::uint8_t(oa);
+}
+
 void Canvas::FillRect(int l, int t, int r, int b, Rgba c) {
     l = std::max(l, 0);
     t = std::max(t, 0);
@@ -147,8 +160,45 @@ void Canvas::TextInBox(int l, int t, int r, int b, const std::string& s, Rgba c,
     Text(l + (r - l - TextWidth(s, scale)) / 2, t + (b - t - TextHeight(scale)) / 2, s, scale, c);
 }
 
+namespace {
+void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(std::uint8_t(v >> shift));
+}
+void Chunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& data) {
+    PutU32(out, std::uint32_t(data.size()));
+    const std::size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    PutU32(out, std::uint32_t(crc32(0, out.data() + start, uInt(out.size() - start))));
+}
+}  // namespace
+
+// An RGBA PNG: each row filtered by its left neighbour, then deflated at zlib's usual level (quick enough here,
+// and small files load quickly at the game's start-up).
 bool Canvas::SavePng(const std::string& path) const {
-    sf::Image img;
-    img.create(unsigned(w_), unsigned(h_), px_.data());
-    return img.saveToFile(path);
+    const std::size_t stride = std::size_t(w_) * 4;
+    std::vector<std::uint8_t> raw((stride + 1) * h_);
+    for (int y = 0; y < h_; ++y) {
+        std::uint8_t* row = &raw[(stride + 1) * y];
+        const std::uint8_t* src = &px_[stride * y];
+        row[0] = 1;  // filter "Sub"
+        for (std::size_t i = 0; i < stride; ++i) row[1 + i] = std::uint8_t(src[i] - (i >= 4 ? src[i - 4] : 0));
+    }
+    uLongf packedSize = compressBound(uLong(raw.size()));
+    std::vector<std::uint8_t> packed(packedSize);
+    if (compress2(packed.data(), &packedSize, raw.data(), uLong(raw.size()), Z_DEFAULT_COMPRESSION) != Z_OK) return false;
+    packed.resize(packedSize);
+
+    std::vector<std::uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::vector<std::uint8_t> header;
+    PutU32(header, std::uint32_t(w_));
+    PutU32(header, std::uint32_t(h_));
+    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, filtered rows, no interlace
+    Chunk(file, "IHDR", header);
+    Chunk(file, "IDAT", packed);
+    Chunk(file, "IEND", {});
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const bool ok = std::fwrite(file.data(), 1, file.size(), f) == file.size();
+    return std::fclose(f) == 0 && ok;
 }

@@ -17,6 +17,8 @@ public:
     Rgba At(int x, int y) const;
 
     void Set(int x, int y, Rgba c);
+    // Lays `c` over the pixel by its alpha (straight alpha, source over).
+    void Blend(int x, int y, Rgba c);
     void FillRect(int l, int t, int r, int b, Rgba c);
     void Outline(int l, int t, int r, int b, int thickness, Rgba c);
     void FillEllipse(int l, int t, int r, int b, Rgba c);

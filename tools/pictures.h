@@ -9,11 +9,24 @@ struct Cell {
 };
 
 enum class Look {
-    Solid,  // filled boxes with an outline and a label
-    Disc,   // filled ellipses (shots, particles, round enemies)
-    Panel,  // see-through boxes (menu panels, screen overlays)
-    Label,  // only the label, on a clear ground (banners drawn over the playfield)
-    Frame,  // only an outline and the label
+    Hull,     // shaded hull plates with a small name (enemies, ground structures, bosses and their parts)
+    Round,    // a shaded round body with a small name (orbs, turrets, pods)
+    Item,     // a small icon with its letter
+    Ruin,     // dark rubble with a small name (ruined buildings, tracks)
+    Crater,   // a soft dark scorch mark
+    Console,  // a full metal panel with plates and a small name (side frames, gauges, stage pictures)
+    Frame,    // only a thin outline (gauge borders)
+    Panel,    // a calm, nearly opaque menu panel
+    Label,    // only the label, on a clear ground (banners drawn over the playfield)
+    Band,     // a soft band across the middle with the label in it (the game-start picture)
+    Bullets,  // enemy bullets: orbs, needles, diamonds and rings in the sheet's colour, on a clear ground
+    Bolt,     // the player's shots: narrow translucent bolts
+    Beam,     // lasers: a soft band along the cell, or a glow in a square cell
+    Glow,     // particles, glows and explosions: soft radial glows; along a strip they grow and fade
+    Ring,     // a thin soft ring (the shield, ring particles, the rotor)
+    Ship,     // the player's ship: a silhouette with its cockpit, banking from cell to cell
+    SkyFar,   // the menu's far layer: deep blue with faint stars
+    SkyNear,  // the menu's near layer: sparse stars on a clear ground
 };
 
 struct PictureSpec {

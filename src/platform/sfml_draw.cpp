@@ -47,12 +47,20 @@ void DrawSprite(sf::RenderTarget& rt, const Sprite& s) {
     rt.draw(spr, sf::RenderStates(ToSfBlend(s.GetBlendMode())));
 }
 
+namespace {
+// The text as SFML draws it; the font must be loaded.
+sf::Text ToSfText(const Text& t) {
+    sf::Text txt(sf::String::fromUtf8(t.GetText().begin(), t.GetText().end()), *t.GetFont()->Native(),
+                 static_cast<unsigned>(t.GetSize() > 0 ? t.GetSize() : 1));
+    Place(txt, t.GetPosition(), t.GetRotation(), t.GetScale(), t.GetCenter());
+    return txt;
+}
+}  // namespace
+
 void DrawText(sf::RenderTarget& rt, const Text& t) {
     const Font* f = t.GetFont();
     if (!f || f->Empty()) return;
-    sf::Text txt(sf::String::fromUtf8(t.GetText().begin(), t.GetText().end()), *f->Native(),
-                 static_cast<unsigned>(t.GetSize() > 0 ? t.GetSize() : 1));
-    Place(txt, t.GetPosition(), t.GetRotation(), t.GetScale(), t.GetCenter());
+    sf::Text txt = ToSfText(t);
     txt.setFillColor(ToSf(t.GetColor()));
     rt.draw(txt, sf::RenderStates(ToSfBlend(t.GetBlendMode())));
 }
@@ -74,3 +82,9 @@ sf::View ToSfView(const View& v) {
 }
 
 }  // namespace platform_detail
+
+FloatRect Text::GetInkBounds() const {
+    if (!font_ || font_->Empty()) return GetRect();
+    const sf::FloatRect b = platform_detail::ToSfText(*this).getGlobalBounds();
+    return {b.left, b.top, b.left + b.width, b.top + b.height};
+}

@@ -47,6 +47,9 @@ public:
     Blend GetBlendMode() const { return blend_; }
     // Bounds on screen; an estimate from the character count (the game's state never depends on it).
     FloatRect GetRect() const;
+    // Bounds of the drawn glyphs on screen, from the font's own metrics; the estimate above when no font is
+    // loaded. Loading glyphs makes textures, so with a font this needs a display.
+    FloatRect GetInkBounds() const;
 
 private:
     std::string text_;

@@ -29,7 +29,7 @@ struct CreditLine {
 const CreditLine kCredits[4] = {
     {"T H A N K S   T O   E V E R Y O N E   W H O   P L A Y - T E S T E D", 338},
     {"M U S I C :   T H E   T Y R N   B A N D", 495},
-    {"F O N T S :   Z E P H Y R E A ,   D E J A V U", 480},
+    {"F O N T :   Y A N O N E   K A F F E E S A T Z", 480},
     {"T Y R N   B O L V A N E   T E A M   2 0 1 0", 480},
 };
 
