@@ -8,7 +8,8 @@ bash "$ROOT/scripts/deps.sh"
 bash "$ROOT/scripts/build.sh" "$ROOT/build/release" -DCMAKE_BUILD_TYPE=Release --targets tyrn datagen
 # The game reads "../data/" relative to its working folder and writes its user files there.
 mkdir -p "$RUN/game"
-if [ ! -f "$RUN/data/.complete" ]; then
+# Regenerated when the generator has changed since the tree was written.
+if [ ! -f "$RUN/data/.complete" ] || [ "$ROOT/build/release/datagen" -nt "$RUN/data/.complete" ]; then
   "$ROOT/build/release/datagen" "$RUN/data"
 fi
 cd "$RUN/game"
