@@ -63,6 +63,8 @@ std::vector<RecordingTarget::Entry> PassAt(int page, int time, std::deque<Window
     Ending_text_to_black = 0;
     Ending_to_black = 0;
     inputDelay = -2;
+    // Menu texts are drawn in slot order: start the ring at its first slot so that is the order they were written.
+    aMENUTEXT = 0;
     RunEndingPass(host);
     EXPECT_EQ(host.displays, 1);
     return host.target.entries;
