@@ -25,7 +25,11 @@ void Sound::SetVolume(float v) {
     snd_->setVolume(v < 0 ? 0 : v);
 }
 void Sound::SetPitch(float p) { snd_->setPitch(p); }
-bool Sound::IsPlaying() const { return snd_->getStatus() == sf::Sound::Playing; }
+bool Sound::IsPlaying() const {
+    // Play() never starts a sound without loaded samples; such a sound need not ask the device.
+    if (!buffer_ || buffer_->Empty()) return false;
+    return snd_->getStatus() == sf::Sound::Playing;
+}
 
 Music::Music() : mus_(std::make_unique<sf::Music>()) {}
 Music::~Music() { mus_->stop(); }
