@@ -28,10 +28,17 @@ bool LoadGeneratedData() {
     state = -1;
     std::random_device rd;
     const fs::path exe = fs::read_symlink("/proc/self/exe");
-    gTree.root = fs::temp_directory_path() / ("tyrn-bench-" + std::to_string(getpid()) + "-" + std::to_string(rd()));
+    std::string folder = "tyrn-bench-";
+    folder += std::to_string(getpid());
+    folder += '-';
+    folder += std::to_string(rd());
+    gTree.root = fs::temp_directory_path() / folder;
     fs::create_directories(gTree.root / "game");
-    const std::string cmd = "\"" + (exe.parent_path() / "datagen").string() + "\" \"" +
-                            (gTree.root / "data").string() + "\" >/dev/null 2>&1";
+    std::string cmd = "\"";
+    cmd += (exe.parent_path() / "datagen").string();
+    cmd += "\" \"";
+    cmd += (gTree.root / "data").string();
+    cmd += "\" >/dev/null 2>&1";
     if (std::system(cmd.c_str()) != 0 || !fs::exists(gTree.root / "data" / ".complete")) return false;
     const fs::path old = fs::current_path();
     fs::current_path(GeneratedGameFolder());
