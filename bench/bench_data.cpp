@@ -39,7 +39,9 @@ bool LoadGeneratedData() {
     cmd += "\" \"";
     cmd += (gTree.root / "data").string();
     cmd += "\" >/dev/null 2>&1";
-    if (std::system(cmd.c_str()) != 0 || !fs::exists(gTree.root / "data" / ".complete")) return false;
+    // A busy machine now and then fails a run of the generator; one more try settles it.
+    auto generated = [&] { return std::system(cmd.c_str()) == 0 && fs::exists(gTree.root / "data" / ".complete"); };
+    if (!generated() && !generated()) return false;
     const fs::path old = fs::current_path();
     fs::current_path(GeneratedGameFolder());
     InitGame();
