@@ -1,15 +1,16 @@
 // One game frame's drawing of a saturated playfield, rendered into a real window: every pool at its used
 // capacity, drawn by the game's own passes (mixed textures and blend modes), then the HUD, then the display.
+// Also prints the ratio of the frame time to a plain fill of the same number of pixels (x_fill).
 // Needs a display (run under xvfb-run; Mesa's software renderer there); skipped without one.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
 #include <time.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <random>
-#include <string>
+#include <utility>
+#include <vector>
 
 #include "combat/boss.h"
 #include "combat/bullet.h"
@@ -26,36 +27,16 @@
 #include "core/texts.h"
 #include "flow/drawables.h"
 #include "flow/game/game_frame.h"
+#include "platform/image.h"
+#include "platform/shape.h"
+#include "platform/sprite.h"
+#include "platform/text.h"
 #include "platform/view.h"
 #include "platform/window.h"
 
-namespace {
-namespace fs = std::filesystem;
+#include "bench_data.h"
 
-// The generated data tree, made once next to the benchmark's own build.
-bool LoadGeneratedData() {
-    static int state = 0;  // 0 not tried, 1 loaded, -1 failed
-    if (state != 0) return state == 1;
-    state = -1;
-    std::random_device rd;
-    const fs::path exe = fs::read_symlink("/proc/self/exe");
-    const fs::path root = fs::temp_directory_path() / ("tyrn-bench-" + std::to_string(getpid()) + "-" +
-                                                       std::to_string(rd()));
-    fs::create_directories(root / "game");
-    std::string cmd = "\"";
-    cmd += (exe.parent_path() / "datagen").string() + "\" \"" + (root / "data").string() + "\" >/dev/null 2>&1";
-    if (std::system(cmd.c_str()) != 0 || !fs::exists(root / "data" / ".complete")) return false;
-    const fs::path old = fs::current_path();
-    fs::current_path(root / "game");
-    InitGame();
-    fs::current_path(old);
-    std::error_code ec;
-    fs::remove_all(root, ec);
-    BuildFixedDrawables();
-    for (int k = 0; k < 5; ++k) IconG[k].sprite.SetImage(BombIconIMG);
-    state = 1;
-    return true;
-}
+namespace {
 
 // Every pool filled to the slots the game walks, with the mix a heavy fight has: effects come in bursts of one
 // kind, bullets in volleys of one look.
@@ -131,6 +112,121 @@ void ArmLasers() {
         fLaser(n, 20.f + (n * 37) % 760, 0, float((n * 13) % 90) - 45, 0.5f, n % 3 ? LASER_FIRING : LASER_WARNING);
 }
 
+// Passes every draw on to the window and adds up the screen pixels each one covers (its quad clipped to the
+// window), so a frame can be compared with a plain fill of as many pixels.
+class PixelCountingTarget final : public DrawTarget {
+public:
+    explicit PixelCountingTarget(Window& w) : win_(w) {}
+    void Draw(const Sprite& s) override {
+        win_.Draw(s);
+        if (!s.GetImage() || s.GetImage()->Empty()) return;
+        const IntRect& r = s.GetSubRect();
+        AddQuad(s.GetPosition(), s.GetRotation(), s.GetScale(), s.GetCenter(), float(r.Width()), float(r.Height()));
+    }
+    void Draw(const Text& t) override {
+        win_.Draw(t);
+        const FloatRect r = t.GetRect();
+        AddQuad({r.left, r.top}, 0, {1, 1}, {0, 0}, r.Width(), r.Height());
+    }
+    void Draw(const Shape& s) override {
+        win_.Draw(s);
+        const FloatRect& r = s.GetRect();
+        const Vec2f c = s.GetCenter();
+        AddQuad(s.GetPosition(), s.GetRotation(), s.GetScale(), {c.x - r.left, c.y - r.top}, r.Width(), r.Height());
+    }
+    void SetView(const View& v) override {
+        win_.SetView(v);
+        view_ = v.GetRect();
+    }
+    void Clear(Color c) override { win_.Clear(c); }
+    bool IsReal() const override { return true; }
+    double Pixels() const { return pixels_; }
+
+private:
+    // The sprite's corners as drawn (rotation counter-clockwise on screen), mapped through the view to the
+    // 800 x 600 window, clipped to it; the area by the shoelace formula.
+    void AddQuad(Vec2f pos, float rot, Vec2f scale, Vec2f centre, float w, float h) {
+        const double a = rot * 3.14159265358979 / 180, c = std::cos(a), s = std::sin(a);
+        std::vector<std::pair<double, double>> poly;
+        const double corners[4][2] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+        for (const auto& k : corners) {
+            const double x = (k[0] - centre.x) * scale.x, y = (k[1] - centre.y) * scale.y;
+            const double wx = pos.x + x * c + y * s, wy = pos.y - x * s + y * c;
+            poly.push_back({(wx - view_.left) * 800 / view_.Width(), (wy - view_.top) * 600 / view_.Height()});
+        }
+        ClipAxis(poly, 0, 0, true);
+        ClipAxis(poly, 0, 800, false);
+        ClipAxis(poly, 1, 0, true);
+        ClipAxis(poly, 1, 600, false);
+        double area = 0;
+        for (size_t k = 0; k < poly.size(); ++k) {
+            const auto& p = poly[k];
+            const auto& q = poly[(k + 1) % poly.size()];
+            area += p.first * q.second - q.first * p.second;
+        }
+        pixels_ += std::fabs(area) / 2;
+    }
+    // One edge of Sutherland-Hodgman: keeps the part of the polygon on the inner side of coordinate = limit.
+    static void ClipAxis(std::vector<std::pair<double, double>>& poly, int axis, double limit, bool keepAbove) {
+        std::vector<std::pair<double, double>> out;
+        auto coord = [axis](const std::pair<double, double>& p) { return axis == 0 ? p.first : p.second; };
+        auto inside = [&](const std::pair<double, double>& p) { return keepAbove ? coord(p) >= limit : coord(p) <= limit; };
+        for (size_t k = 0; k < poly.size(); ++k) {
+            const auto& p = poly[k];
+            const auto& q = poly[(k + 1) % poly.size()];
+            if (inside(p)) out.push_back(p);
+            if (inside(p) != inside(q)) {
+                const double t = (limit - coord(p)) / (coord(q) - coord(p));
+                out.push_back({p.first + t * (q.first - p.first), p.second + t * (q.second - p.second)});
+            }
+        }
+        poly.swap(out);
+    }
+
+    Window& win_;
+    FloatRect view_{0, 0, 800, 600};
+    double pixels_ = 0;
+};
+
+void DrawSaturatedFrame(DrawTarget& target, const View& screen) {
+    ArmLasers();
+    target.SetView(screen);
+    target.Clear(Color(0, 0, 0, 255));
+    DrawPlayfield(target);
+    target.SetView(screen);
+    DrawHud(target);
+}
+
+// Milliseconds per frame of the renderer's plain limit: a clear, then `pixels` pixels filled by one batched
+// draw of one smooth, opaque texture with ordinary alpha blending (whole-window quads and one strip), then the
+// display.
+double FillReferenceMs(Window& window, double pixels) {
+    Image img;
+    img.Create(64, 64);
+    for (unsigned y = 0; y < 64; ++y)
+        for (unsigned x = 0; x < 64; ++x) img.SetPixel(x, y, Color(x * 4, y * 4, (x ^ y) * 4, 255));
+    Sprite quad(img);
+    const View screen;
+    auto frame = [&] {
+        window.SetView(screen);
+        window.Clear(Color(0, 0, 0, 255));
+        double left = pixels;
+        while (left > 0) {
+            const double rows = std::min(600.0, left / 800);
+            quad.SetScale(800.f / 64, float(rows) / 64);
+            window.Draw(quad);
+            left -= 800 * rows;
+        }
+        window.Display();
+    };
+    frame();  // the texture is made on first use
+    constexpr int kFrames = 30;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int k = 0; k < kFrames; ++k) frame();
+    const auto t1 = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::milli>(t1 - t0).count() / kFrames;
+}
+
 void BM_RenderSaturatedPlayfield(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("needs a display (run under xvfb-run)");
@@ -140,6 +236,7 @@ void BM_RenderSaturatedPlayfield(benchmark::State& state) {
         state.SkipWithError("datagen did not produce a complete tree");
         return;
     }
+    for (int k = 0; k < 5; ++k) IconG[k].sprite.SetImage(BombIconIMG);
     Window window;
     window.Create(800, 600, "render bench", false, false);
     // Argument 0 draws every sprite on its own; 1 batches runs of sprites sharing texture and blend mode.
@@ -150,18 +247,25 @@ void BM_RenderSaturatedPlayfield(benchmark::State& state) {
     // renderer's included); `main_thread_ms` is what the game's own thread spends, submission included.
     timespec start{}, end{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    const auto wall0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        ArmLasers();
-        window.SetView(screen);
-        window.Clear(Color(0, 0, 0, 255));
-        DrawPlayfield(window);
-        window.SetView(screen);
-        DrawHud(window);
+        DrawSaturatedFrame(window, screen);
         window.Display();
     }
+    const auto wall1 = std::chrono::steady_clock::now();
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
     const double ms = (end.tv_sec - start.tv_sec) * 1e3 + (end.tv_nsec - start.tv_nsec) / 1e6;
+    const double frameMs = std::chrono::duration<double, std::milli>(wall1 - wall0).count() / double(state.iterations());
     state.counters["main_thread_ms"] = state.iterations() ? ms / double(state.iterations()) : 0;
+
+    // How close the frame is to the renderer's limit: its time over that of filling as many pixels plainly.
+    PixelCountingTarget counter(window);
+    DrawSaturatedFrame(counter, screen);
+    window.Display();
+    const double fillMs = FillReferenceMs(window, counter.Pixels());
+    state.counters["pixels"] = counter.Pixels();
+    state.counters["fill_ms"] = fillMs;
+    state.counters["x_fill"] = frameMs / fillMs;
     window.Close();
     ResetAllPools();
 }

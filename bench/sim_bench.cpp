@@ -2,6 +2,10 @@
 // saturated scene with every pool at its used capacity. Items processed = game frames.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
 #include "combat/boss.h"
 #include "combat/bullet.h"
 #include "combat/effects.h"
@@ -123,12 +127,53 @@ void Saturate(int f) {
     (void)f;
 }
 
+// The saturated scene played from a fresh start for a fixed number of frames: a hash of every frame's state
+// digest. Speed work on the passes must leave it as recorded.
+std::uint64_t SaturatedRunDigest(int frames) {
+    HeadlessSession s;
+    s.Start(GameSetup{1, 1, 1, 0, false, false, 0});
+    // The pools are filled before the first frame works out the rank factor: start it from this game's rank,
+    // not from whatever an earlier game in the process left.
+    xRANK = static_cast<float>(RANK / 10000000);
+    std::uint64_t h = 1469598103934665603ull;
+    for (int f = 0; f < frames && s.InGame(); ++f) {
+        Player.invulnTimer = 1000;
+        Saturate(f);
+        SessionInput in;
+        in.shoot = true;
+        in.left = (f / 30) % 2 == 0;
+        in.right = !in.left;
+        s.Step(in);
+        const StateDigest d = s.Digest();
+        auto add = [&h](const auto& v) {
+            unsigned char bytes[sizeof v];
+            std::memcpy(bytes, &v, sizeof v);
+            for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+        };
+        add(d.randomState);
+        add(d.score);
+        add(d.lives);
+        add(d.bombs);
+        add(d.rank);
+        add(d.stage);
+        add(d.stageClock);
+        add(d.shipX);
+        add(d.shipY);
+        add(d.poolHash);
+    }
+    return h;
+}
+
+// Recorded on the tree before the speed work; arithmetic changes elsewhere (not speed work) re-record it.
+constexpr std::uint64_t kRecordedSaturatedDigest = 0xc3f7c8ef43baa664ull;
+
 }  // namespace
 
 // A game frame with every pool full: enemy bullets, shots, items, particles, emitters, bullet emitters,
 // enemies, boss slots, ground structures, decals, flying texts and armed lasers. The pools are topped up
-// outside the timing before each frame.
+// outside the timing before each frame. The label shows whether 600 frames of it end in the recorded state.
 static void BM_SaturatedFrames(benchmark::State& state) {
+    const std::uint64_t digest = SaturatedRunDigest(600);
     HeadlessSession s;
     s.Start(GameSetup{1, 1, 1, 0, false, false, 0});
     int f = 0;
@@ -147,5 +192,9 @@ static void BM_SaturatedFrames(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["frames/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    char label[96];
+    std::snprintf(label, sizeof label, "state %016llx %s", static_cast<unsigned long long>(digest),
+                  digest == kRecordedSaturatedDigest ? "as recorded" : "DIFFERS from the recorded state");
+    state.SetLabel(label);
 }
 BENCHMARK(BM_SaturatedFrames)->Unit(benchmark::kMicrosecond);

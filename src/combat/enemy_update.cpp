@@ -2,6 +2,9 @@
 // kill scoring with the multiplier and the chain, drops, revenge bullets and the death explosions.
 #include "combat/enemy_update.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "combat/bullet.h"
@@ -264,12 +267,28 @@ void ShotHits(int slot, float X, float Y) {
     const float left = X - W / d, right = X + W / d, top = Y - H / d;
     // The box reaches further below the enemy than above it.
     const double bottom = Y + H / (0.8 * d);
+    // For a float y, y < bottom (in double) exactly when y < the least float not below bottom.
+    float bottomF = static_cast<float>(bottom);
+    if (static_cast<double>(bottomF) < bottom) bottomF = std::nextafter(bottomF, HUGE_VALF);
     i4 = FPATI_LIMIT + 1;  // where a walk with the shared counter would leave it
+    // A miss is the rule: every shot is tested in one branch-free sweep the compiler can vectorise, then only
+    // the shots inside are taken, in slot order.
+    unsigned char inside[FPATI_LIMIT + 1 + 8];
     for (int j = 0; j < gShots.count; ++j) {
         const float sx = gShots.x[j], sy = gShots.y[j];
-        // All four tests at once: a miss is the rule, and one branch mispredicts less than four.
-        const bool inside = (left < sx) & (sx < right) & (top < sy) & (static_cast<double>(sy) < bottom);
-        if (!inside) continue;
+        inside[j] = (left < sx) & (sx < right) & (top < sy) & (sy < bottomF);
+    }
+    std::memset(inside + gShots.count, 0, 8);  // the last group of eight is read whole
+    for (int j = 0; j < gShots.count; ++j) {
+        if ((j & 7) == 0) {
+            std::uint64_t eight;
+            std::memcpy(&eight, inside + j, sizeof eight);
+            if (eight == 0) {
+                j += 7;
+                continue;
+            }
+        }
+        if (!inside[j]) continue;
         fbullet& s = fPati[gShots.slot[j]];
         if (s.alive != 1) continue;
         const Vec2f p = s.sprite.GetPosition();

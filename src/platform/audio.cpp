@@ -93,7 +93,11 @@ void Sound::SetPitch(float p) {
     pitch_ = p;
     if (snd_) snd_->setPitch(p);
 }
-bool Sound::IsPlaying() const { return snd_ && snd_->getStatus() == sf::Sound::Playing; }
+bool Sound::IsPlaying() const {
+    // Play() never starts a sound without loaded samples; such a sound need not ask the device.
+    if (!buffer_ || buffer_->Empty()) return false;
+    return snd_ && snd_->getStatus() == sf::Sound::Playing;
+}
 
 Music::Music() = default;
 Music::~Music() {

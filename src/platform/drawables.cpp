@@ -26,7 +26,7 @@ void Sprite::SetImage(const Image& img) {
     sub_ = IntRect{0, 0, int(img.GetWidth()), int(img.GetHeight())};
 }
 
-void Sprite::SetRotation(float deg) { rot_ = WrapRotation(deg); }
+float Sprite::WrappedRotation(float deg) { return WrapRotation(deg); }
 
 void Text::SetRotation(float deg) { rot_ = WrapRotation(deg); }
 

@@ -1,6 +1,7 @@
 #include "platform/image.h"
 
 #include <SFML/Graphics.hpp>
+#include <algorithm>
 #include <cstring>
 
 Image::Image() = default;
@@ -11,13 +12,13 @@ bool Image::LoadFromFile(const std::string& path) {
     if (!img.loadFromFile(path)) {
         pixels_.clear();
         width_ = height_ = 0;
-        textureDirty_ = true;
+        PixelsChanged();
         return false;
     }
     width_ = img.getSize().x;
     height_ = img.getSize().y;
     pixels_.assign(img.getPixelsPtr(), img.getPixelsPtr() + std::size_t(width_) * height_ * 4);
-    textureDirty_ = true;
+    PixelsChanged();
     return true;
 }
 
@@ -31,7 +32,7 @@ void Image::Create(unsigned width, unsigned height, Color fill) {
         pixels_[i + 2] = fill.b;
         pixels_[i + 3] = fill.a;
     }
-    textureDirty_ = true;
+    PixelsChanged();
 }
 
 void Image::CreateMaskFromColor(Color key, std::uint8_t alpha) {
@@ -39,10 +40,11 @@ void Image::CreateMaskFromColor(Color key, std::uint8_t alpha) {
         if (pixels_[i] == key.r && pixels_[i + 1] == key.g && pixels_[i + 2] == key.b && pixels_[i + 3] == key.a)
             pixels_[i + 3] = alpha;
     }
-    textureDirty_ = true;
+    PixelsChanged();
 }
 
 void Image::SetSmooth(bool smooth) {
+    if (smooth != smooth_) opaque_.clear();
     smooth_ = smooth;
     if (texture_) texture_->setSmooth(smooth);
 }
@@ -54,7 +56,7 @@ void Image::SetPixel(unsigned x, unsigned y, Color c) {
     pixels_[i + 1] = c.g;
     pixels_[i + 2] = c.b;
     pixels_[i + 3] = c.a;
-    textureDirty_ = true;
+    PixelsChanged();
 }
 
 Color Image::GetPixel(unsigned x, unsigned y) const {
@@ -81,4 +83,26 @@ const sf::Texture* Image::Texture() const {
         textureDirty_ = false;
     }
     return texture_.get();
+}
+
+bool Image::OpaqueIn(const IntRect& r) const {
+    for (const auto& [rect, answer] : opaque_)
+        if (rect == r) return answer;
+    // A smoothed sample at the edge blends in the neighbouring pixel; the edge of the image repeats itself.
+    const int grow = smooth_ ? 1 : 0;
+    const int l = std::max(0, std::min(r.left, r.right) - grow);
+    const int t = std::max(0, std::min(r.top, r.bottom) - grow);
+    const int rr = std::min(int(width_), std::max(r.left, r.right) + grow);
+    const int b = std::min(int(height_), std::max(r.top, r.bottom) + grow);
+    bool opaque = l < rr && t < b;
+    for (int y = t; y < b && opaque; ++y)
+        for (int x = l; x < rr; ++x)
+            if (pixels_[(std::size_t(y) * width_ + x) * 4 + 3] != 255) {
+                opaque = false;
+                break;
+            }
+    // A handful of rectangles per image are drawn over and over; keep the list short.
+    if (opaque_.size() >= 16) opaque_.erase(opaque_.begin());
+    opaque_.push_back({r, opaque});
+    return opaque;
 }

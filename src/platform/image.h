@@ -2,6 +2,7 @@
 // An image held as CPU pixels; its GPU texture is made the first time it is drawn to a real target.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 #include "platform/types.h"
 
@@ -30,6 +31,11 @@ public:
 
     // Platform internals: the texture for a real draw target (null when empty).
     const sf::Texture* Texture() const;
+    // Platform internals: true when the next Texture() call puts new pixels into a texture already in use.
+    bool TextureStale() const { return texture_ && textureDirty_; }
+    // Platform internals: true when every pixel that drawing the sub-rectangle `r` can read is fully opaque
+    // (with smoothing, the ring of pixels round it too). Remembered per rectangle until the pixels change.
+    bool OpaqueIn(const IntRect& r) const;
 
 private:
     std::vector<std::uint8_t> pixels_;  // RGBA
@@ -37,4 +43,9 @@ private:
     bool smooth_ = true;
     mutable std::unique_ptr<sf::Texture> texture_;
     mutable bool textureDirty_ = true;
+    mutable std::vector<std::pair<IntRect, bool>> opaque_;  // answers of OpaqueIn for these pixels
+    void PixelsChanged() {
+        textureDirty_ = true;
+        opaque_.clear();
+    }
 };

@@ -1,13 +1,13 @@
 #include "platform/image.h"
 #include "platform/sfml_draw.h"
-#include "platform/sprite_batch.h"
+#include "platform/draw_queue.h"
 #include "platform/target.h"
 
 struct OffscreenTarget::Impl {
     sf::RenderTexture rt;
-    platform_detail::SpriteBatch batch;
+    platform_detail::DrawQueue queue;
     bool batching = true;
-    void Flush() { batch.Flush(rt); }
+    void Flush() { queue.Play(rt); }
 };
 
 OffscreenTarget::OffscreenTarget(unsigned width, unsigned height) : impl_(std::make_unique<Impl>()) {
@@ -19,25 +19,33 @@ OffscreenTarget::~OffscreenTarget() = default;
 
 void OffscreenTarget::Draw(const Sprite& s) {
     if (impl_->batching)
-        impl_->batch.Add(impl_->rt, s);
+        impl_->queue.Add(impl_->rt, s);
     else
         platform_detail::DrawSprite(impl_->rt, s);
 }
 void OffscreenTarget::Draw(const Text& t) {
-    impl_->Flush();
-    platform_detail::DrawText(impl_->rt, t);
+    if (impl_->batching)
+        impl_->queue.Add(t);
+    else
+        platform_detail::DrawText(impl_->rt, t);
 }
 void OffscreenTarget::Draw(const Shape& s) {
-    impl_->Flush();
-    platform_detail::DrawShape(impl_->rt, s);
+    if (impl_->batching)
+        impl_->queue.Add(impl_->rt, s);
+    else
+        platform_detail::DrawShape(impl_->rt, s);
 }
 void OffscreenTarget::SetView(const View& v) {
-    impl_->Flush();
-    impl_->rt.setView(platform_detail::ToSfView(v));
+    if (impl_->batching)
+        impl_->queue.SetView(platform_detail::ToSfView(v));
+    else
+        impl_->rt.setView(platform_detail::ToSfView(v));
 }
 void OffscreenTarget::Clear(Color c) {
-    impl_->Flush();
-    impl_->rt.clear(platform_detail::ToSf(c));
+    if (impl_->batching)
+        impl_->queue.Clear(platform_detail::ToSf(c));
+    else
+        impl_->rt.clear(platform_detail::ToSf(c));
 }
 void OffscreenTarget::SetSpriteBatching(bool on) {
     impl_->Flush();

@@ -19,7 +19,8 @@ public:
     void Move(float dx, float dy) { pos_.x += dx; pos_.y += dy; }
     Vec2f GetPosition() const { return pos_; }
 
-    void SetRotation(float deg);
+    // Angles already in range (the common case) are kept as they are without a call.
+    void SetRotation(float deg) { rot_ = deg >= 0.f && deg < 360.f ? deg : WrappedRotation(deg); }
     void Rotate(float deg) { SetRotation(rot_ + deg); }
     float GetRotation() const { return rot_; }
 
@@ -52,6 +53,8 @@ public:
     }
 
 private:
+    static float WrappedRotation(float deg);
+
     const Image* image_ = nullptr;
     Vec2f pos_{};
     float rot_ = 0.f;

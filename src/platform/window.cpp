@@ -2,13 +2,13 @@
 
 #include "platform/image.h"
 #include "platform/sfml_draw.h"
-#include "platform/sprite_batch.h"
+#include "platform/draw_queue.h"
 
 struct Window::Impl {
     sf::RenderWindow win;
-    platform_detail::SpriteBatch batch;
+    platform_detail::DrawQueue queue;
     bool batching = true;
-    void Flush() { batch.Flush(win); }
+    void Flush() { queue.Play(win); }
 };
 
 Window::Window() : impl_(std::make_unique<Impl>()) {}
@@ -32,7 +32,10 @@ void Window::Create(unsigned width, unsigned height, const std::string& title, b
 }
 
 bool Window::IsOpen() const { return impl_->win.isOpen(); }
-void Window::Close() { impl_->win.close(); }
+void Window::Close() {
+    impl_->Flush();
+    impl_->win.close();
+}
 
 bool Window::PollEvent(WindowEvent& ev) {
     sf::Event e;
@@ -60,25 +63,33 @@ void Window::SetSpriteBatching(bool on) {
 void Window::SetVerticalSync(bool on) { impl_->win.setVerticalSyncEnabled(on); }
 void Window::Draw(const Sprite& s) {
     if (impl_->batching)
-        impl_->batch.Add(impl_->win, s);
+        impl_->queue.Add(impl_->win, s);
     else
         platform_detail::DrawSprite(impl_->win, s);
 }
 void Window::Draw(const Text& t) {
-    impl_->Flush();
-    platform_detail::DrawText(impl_->win, t);
+    if (impl_->batching)
+        impl_->queue.Add(t);
+    else
+        platform_detail::DrawText(impl_->win, t);
 }
 void Window::Draw(const Shape& s) {
-    impl_->Flush();
-    platform_detail::DrawShape(impl_->win, s);
+    if (impl_->batching)
+        impl_->queue.Add(impl_->win, s);
+    else
+        platform_detail::DrawShape(impl_->win, s);
 }
 void Window::SetView(const View& v) {
-    impl_->Flush();
-    impl_->win.setView(platform_detail::ToSfView(v));
+    if (impl_->batching)
+        impl_->queue.SetView(platform_detail::ToSfView(v));
+    else
+        impl_->win.setView(platform_detail::ToSfView(v));
 }
 void Window::Clear(Color c) {
-    impl_->Flush();
-    impl_->win.clear(platform_detail::ToSf(c));
+    if (impl_->batching)
+        impl_->queue.Clear(platform_detail::ToSf(c));
+    else
+        impl_->win.clear(platform_detail::ToSf(c));
 }
 
 void Window::Capture(Image& out) {

@@ -28,8 +28,10 @@ public:
     void SetView(const View& v) override;
     void Clear(Color c) override;
     bool IsReal() const override { return true; }
-    // Consecutive sprites sharing a texture and blend mode are drawn as one batch (on by default); the
-    // pixels are the same either way.
+    // On by default: the drawing is recorded and played at the display (or capture), sprites that cannot
+    // show (hidden under later opaque ones, before a clear, off the target) skipped and consecutive sprites
+    // sharing a texture and blend mode drawn as one batch. Off, each draw goes to SFML at once; the pixels are
+    // the same either way.
     void SetSpriteBatching(bool on);
     void Capture(Image& out);
 

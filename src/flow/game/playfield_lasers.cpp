@@ -47,7 +47,8 @@ void StepLaser(int n, DrawTarget& target) {
     L.life -= 1;
     if (!L.alive) return;
 
-    if (!Laser1SFX.IsPlaying() && L.mode == LASER_FIRING) PlaySound(Laser1SFX);
+    // The mode first: asking the sound device costs far more than the comparison.
+    if (L.mode == LASER_FIRING && !Laser1SFX.IsPlaying()) PlaySound(Laser1SFX);
     if (L.mode == LASER_WARNING && static_cast<int>(aika) % 2 == 0)
         CreateParticle(static_cast<int>(L.x), static_cast<int>(L.y), 0, static_cast<int>(2 * aika), 10,
                        PARTICLE_LASER_FOCUS, 0.8 * L.width);
