@@ -164,8 +164,9 @@ std::uint64_t SaturatedRunDigest(int frames) {
     return h;
 }
 
-// Recorded on the tree before the speed work; arithmetic changes elsewhere (not speed work) re-record it.
-constexpr std::uint64_t kRecordedSaturatedDigest = 0xc3f7c8ef43baa664ull;
+// Recorded once the arithmetic took the stated types (double trigonometry), and checked unchanged by the speed
+// work; only a deliberate change of the game's results may re-record it.
+constexpr std::uint64_t kRecordedSaturatedDigest = 0x5586e7390cc93533ull;
 
 }  // namespace
 
