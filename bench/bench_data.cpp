@@ -56,3 +56,15 @@ const fs::path& GeneratedGameFolder() {
     game = gTree.root / "game";
     return game;
 }
+
+bool ReadyToDraw(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("needs a display (run under xvfb-run)");
+        return false;
+    }
+    if (!LoadGeneratedData()) {
+        state.SkipWithError("datagen did not produce a complete tree");
+        return false;
+    }
+    return true;
+}

@@ -59,14 +59,7 @@ double Percentile(std::vector<double> v, double p) {
 
 // Argument: the practice entry, a stage 1..6 or a boss 11..16.
 void BM_PracticePlayDrawn(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("needs a display (run under xvfb-run)");
-        return;
-    }
-    if (!LoadGeneratedData()) {
-        state.SkipWithError("datagen did not produce a complete tree");
-        return;
-    }
+    if (!ReadyToDraw(state)) return;
     const int practice = int(state.range(0));
     const GameSetup setup{1, 1, practice, 0, false, false, 0};
     // The game start and the stage set-up load pictures from "../data/".

@@ -228,14 +228,7 @@ double FillReferenceMs(Window& window, double pixels) {
 }
 
 void BM_RenderSaturatedPlayfield(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("needs a display (run under xvfb-run)");
-        return;
-    }
-    if (!LoadGeneratedData()) {
-        state.SkipWithError("datagen did not produce a complete tree");
-        return;
-    }
+    if (!ReadyToDraw(state)) return;
     for (int k = 0; k < 5; ++k) IconG[k].sprite.SetImage(BombIconIMG);
     Window window;
     window.Create(800, 600, "render bench", false, false);
