@@ -71,7 +71,7 @@ bool LastPhaseTimeLimit(int limit);
 
 // ---- Turrets ------------------------------------------------------------------------------------------
 
-// Turns a turret part 1.5 degrees toward the side the ship is on; its angle follows the sprite's rotation.
+// Turns a turret 1.5 degrees a frame toward the side the ship is on; its angle follows the sprite's rotation.
 void TurnPartTowardShip(Bpart& part);
 
 // ---- Part destruction ------------------------------------------------------------------------------------
