@@ -53,9 +53,8 @@ void HandleInput() {
 }
 
 void Finish() {
-    // END chosen as a letter reads as "A"; keep the stored slots within the alphabet as well.
-    for (int k = 0; k < 3; ++k)
-        if (nm_chosen[k] < 0 || nm_chosen[k] >= NAME_ALPHABET_SIZE) nm_chosen[k] = 0;
+    // END confirmed while a letter is being chosen stays END (44) in the slots, where it reads as "A"; the next
+    // entry that starts from the kept slots then puts one Cancel back on END.
     nm_player_name = nm_return_character(nm_chosen[0]) + nm_return_character(nm_chosen[1]) +
                      nm_return_character(nm_chosen[2]);
     // The table is the one of the mode the run was played in, whatever the mode keys did since.

@@ -206,6 +206,33 @@ TEST_F(NameEntry, DefaultName) {
     }
 }
 
+// END confirmed while the third letter is being chosen finishes with END itself kept in the third slot: it
+// reads as "A", and the next entry that starts from the kept name puts one Cancel back on END.
+TEST_F(NameEntry, EndChosenAsALetterIsKeptInTheSlots) {
+    using_default_name = true;
+    stored_default_names = false;
+    EndRun(1, 150000, 2, false, false);
+    ASSERT_EQ(menulayer, MENU_NAME_ENTRY);
+    for (Key k : {Key::Z, Key::Right, Key::Z, Key::Left, Key::Left, Key::Z}) Press(k);  // A, B, then END
+    ASSERT_EQ(menulayer, MENU_MAIN);
+    EXPECT_EQ(nm_player_name, "ABA");
+    EXPECT_EQ((std::array<int, 3>{saved_name_slots[0], saved_name_slots[1], saved_name_slots[2]}),
+              (std::array<int, 3>{0, 1, 44}));  // not {0, 1, 0}
+    std::ifstream file("default_name.txt", std::ios::binary);
+    std::string line;
+    std::getline(file, line);
+    EXPECT_EQ(line, "ABA");
+
+    EndRun(1, 150000, 2, false, false);
+    ASSERT_EQ(menulayer, MENU_NAME_ENTRY);
+    EXPECT_EQ(nm_text_cursor, 44);
+    EXPECT_EQ(nm_order, 3);
+    Press(Key::X);
+    EXPECT_EQ(nm_text_cursor, 44);
+    EXPECT_EQ(nm_order, 2);
+    EXPECT_EQ(nm_chosen[2], 44);
+}
+
 TEST_F(SaveReplayDialog, QuestionSlotsOverwriteAndSaved) {
     nm_player_name = "QQQ";
     nm_player_score = 4242;
