@@ -1,7 +1,9 @@
 #include "persistence/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <climits>
 #include <cstdint>
 #include <random>
+#include <string_view>
 
 namespace {
 // The user files are a few hundred bytes; anything past this is not read, so a huge or endless file cannot
@@ -17,6 +20,13 @@ constexpr std::size_t kMaxUserFileBytes = 1 << 20;
 // Links followed at most before a save gives up (a loop of links).
 constexpr int kMaxLinks = 40;
 constexpr int kTempNameTries = 100;
+// A temporary name is the saved file's name, a dot, a tag of these characters and the suffix.
+constexpr char kTempTagChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kTempTagLength = 8;
+constexpr std::string_view kTempSuffix = ".tmp";
+// A temporary file this old was left by a save that was killed part-way; a younger one may belong to a save in
+// progress in another copy of the game.
+constexpr time_t kStaleTempSeconds = 60;
 
 // A regular file opened for reading, or -1. O_NONBLOCK lets a FIFO with no writer open at once, so it can be
 // seen for what it is; for a regular file the flag changes nothing.
@@ -52,8 +62,24 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+std::string NameOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The system's rule for links in shared folders: in a sticky folder anyone may write (such as /tmp) a link is
+// followed only when it belongs to this user or to the folder's owner, so no one can plant a link there that
+// makes the save replace a file elsewhere.
+bool MayFollowLink(const std::string& link, const struct stat& linkStat) {
+    struct stat folder;
+    if (stat(FolderOf(link).c_str(), &folder) != 0) return false;
+    constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+    if ((folder.st_mode & kShared) != kShared) return true;
+    return linkStat.st_uid == geteuid() || linkStat.st_uid == folder.st_uid;
+}
+
 // The file a save replaces: the path itself, or where its chain of symbolic links ends (a file that may not
-// exist yet). False for a loop of links or a path that cannot be examined.
+// exist yet). False for a loop of links, a link the system would not follow, or a path that cannot be examined.
 bool SaveTarget(const std::string& path, std::string& target) {
     std::string current = path;
     for (int hop = 0; hop <= kMaxLinks; ++hop) {
@@ -67,6 +93,7 @@ bool SaveTarget(const std::string& path, std::string& target) {
             target = current;
             return true;
         }
+        if (!MayFollowLink(current, st)) return false;
         std::string link(PATH_MAX, '\0');
         ssize_t n = readlink(current.c_str(), link.data(), link.size());
         if (n <= 0 || static_cast<std::size_t>(n) >= link.size()) return false;
@@ -79,11 +106,44 @@ bool SaveTarget(const std::string& path, std::string& target) {
 // A name next to `target` that nothing is likely to have; the open that creates it makes sure.
 std::string TempName(const std::string& target) {
     static thread_local std::mt19937_64 gen{std::random_device{}()};
-    static const char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::uint64_t bits = gen();
     std::string name = target + ".";
-    for (int k = 0; k < 8; ++k, bits /= 36) name += kChars[bits % 36];
-    return name + ".tmp";
+    for (std::size_t k = 0; k < kTempTagLength; ++k, bits /= 36) name += kTempTagChars[bits % 36];
+    return name + std::string(kTempSuffix);
+}
+
+// True when `name` is one that TempName makes for the file named `base`.
+bool IsTempNameOf(std::string_view name, std::string_view base) {
+    if (name.size() != base.size() + 1 + kTempTagLength + kTempSuffix.size()) return false;
+    if (!name.starts_with(base) || name[base.size()] != '.' || !name.ends_with(kTempSuffix)) return false;
+    return name.substr(base.size() + 1, kTempTagLength).find_first_not_of(kTempTagChars) == std::string_view::npos;
+}
+
+// Removes the stale temporary files of earlier saves of `target` that never finished: regular files only (a link
+// is never followed, nor removed), and only under this file's own temporary names. A folder that cannot be
+// listed keeps them.
+void RemoveStaleTemps(const std::string& target) {
+    int folderFd = open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) return;
+    DIR* folder = fdopendir(folderFd);
+    if (!folder) {
+        close(folderFd);
+        return;
+    }
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const std::string base = NameOf(target);
+    std::vector<std::string> stale;
+    while (const dirent* entry = readdir(folder)) {
+        if (!IsTempNameOf(entry->d_name, base)) continue;
+        struct stat st;
+        if (fstatat(folderFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            now.tv_sec - st.st_mtim.tv_sec > kStaleTempSeconds)
+            stale.emplace_back(entry->d_name);
+    }
+    // Removed once the listing is done; unlinkat never follows a link.
+    for (const std::string& name : stale) unlinkat(folderFd, name.c_str(), 0);
+    closedir(folder);
 }
 
 bool WriteAll(int fd, const char* data, std::size_t size) {
@@ -97,13 +157,13 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
-bool SyncFolder(const std::string& folder) {
+// Puts the rename on disk where the folder can be opened for it; a folder the user may write and enter but not
+// list cannot be, and the file system flushes it in its own time.
+void SyncFolder(const std::string& folder) {
     int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    // A file system that cannot flush a folder has nothing to flush there.
-    bool ok = fsync(fd) == 0 || errno == EINVAL;
+    if (fd < 0) return;
+    fsync(fd);
     close(fd);
-    return ok;
 }
 }  // namespace
 
@@ -178,6 +238,7 @@ SafeSave::SafeSave(const std::string& path) {
     } else if (errno != ENOENT) {
         return;
     }
+    RemoveStaleTemps(target_);
     // Created, never opened: a link or anything else left under the name makes the open fail and another
     // name is tried.
     for (int attempt = 0; attempt < kTempNameTries && fd_ < 0; ++attempt) {
@@ -223,7 +284,9 @@ bool SafeSave::Commit() {
         return false;
     }
     temp_.clear();
-    return SyncFolder(FolderOf(target_));
+    // The new file is in place: nothing that happens to the folder's flush can undo the save.
+    SyncFolder(FolderOf(target_));
+    return true;
 }
 
 bool SaveFileSafely(const std::string& path, const std::string& content) {

@@ -4,7 +4,9 @@
 //
 // Reading never blocks: anything that is not a regular file (a FIFO, a device, a folder) reads as a missing
 // file. A save respects the user's file: one that is not writable, or not a regular file, is left alone and the
-// save fails; a symbolic link is followed and the file it leads to is saved, the link staying a link.
+// save fails; a symbolic link is followed and the file it leads to is saved, the link staying a link, except where
+// the system itself would not follow it: in a sticky folder anyone may write, a link that belongs neither to this
+// user nor to the folder's owner makes the save fail.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -29,9 +31,10 @@ bool ReadFileStart(const std::string& path, std::size_t limit, std::string& data
 int ReadLines(const std::string& path, std::vector<std::string>& texts);
 
 // A save in progress. The new contents go to a temporary file made fresh, under a name of its own, in the folder
-// of the file that is saved; Commit flushes it to disk, renames it over the old file and flushes the folder, so
-// the old file or the new one is there whole whatever happens. A save that fails or is never committed leaves
-// the old file as it was and removes its temporary file.
+// of the file that is saved; Commit flushes it to disk, renames it over the old file and flushes the folder where
+// the folder can be opened, so the old file or the new one is there whole whatever happens. A save that fails or
+// is never committed leaves the old file as it was and removes its temporary file. Temporary files of this file
+// left over a minute ago by saves that were killed part-way are removed when the save begins.
 class SafeSave {
 public:
     explicit SafeSave(const std::string& path);
@@ -41,7 +44,7 @@ public:
     // False once anything has failed.
     bool Ok() const { return fd_ >= 0; }
     bool Write(const char* data, std::size_t size);
-    // True when the new file is in place and on disk.
+    // True when the new file is in place (renamed over the old one).
     bool Commit();
 
 private:

@@ -3,9 +3,12 @@
 // globals a read fills are the child's own.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -152,6 +155,15 @@ void PutFile(const std::string& path, const std::string& bytes, fs::perms mode) 
     fs::permissions(path, mode);
 }
 
+// Sets the file's times (a link's own) `seconds` back from now.
+void Age(const std::string& path, int seconds) {
+    timespec times[2];
+    clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
 constexpr fs::perms kRw = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;  // 640
 constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;  // 444
 
@@ -207,6 +219,24 @@ const SaveCase kSaveCases[] = {
          fs::create_directories(f + ".tmp");
      },
      true, "F 640 NEW\nF.tmp/\n"},
+    {"stale temporary files of this file are removed; fresh ones, links, folders and other names stay",
+     [](const std::string& d, const std::string& f) {
+         PutFile(f, "old\n", kRw);
+         PutFile(d + "/victim", "old\n", kRw);
+         for (const char* tail : {".k3x9q0z1.tmp", ".fresh050.tmp", ".ABCD1234.tmp", ".k3x9q0z.tmp", ".k3x9q0z12.tmp",
+                                  ".k3x9q0z1.tmp~", "x.k3x9q0z1.tmp"})
+             PutFile(f + tail, "old\n", kRw);
+         fs::create_symlink(d + "/victim", f + ".link0000.tmp");
+         fs::create_directories(f + ".dir00000.tmp");
+         for (const char* tail : {".k3x9q0z1.tmp", ".ABCD1234.tmp", ".k3x9q0z.tmp", ".k3x9q0z12.tmp", ".k3x9q0z1.tmp~",
+                                  "x.k3x9q0z1.tmp", ".link0000.tmp", ".dir00000.tmp"})
+             Age(f + tail, 120);
+         Age(f + ".fresh050.tmp", 50);
+     },
+     true,
+     "F 640 NEW\nF.ABCD1234.tmp 640 old\nF.dir00000.tmp/\nF.fresh050.tmp 640 old\nF.k3x9q0z.tmp 640 old\n"
+     "F.k3x9q0z1.tmp~ 640 old\nF.k3x9q0z12.tmp 640 old\nF.link0000.tmp -> D/victim\nFx.k3x9q0z1.tmp 640 old\n"
+     "victim 640 old\n"},
     {"a FIFO is not replaced, and the save does not wait on it",
      [](const std::string&, const std::string& f) { ASSERT_EQ(mkfifo(f.c_str(), 0640), 0); },
      false, "F fifo\n"},
@@ -242,6 +272,85 @@ TEST(SafeSave, EveryUserFileInEveryCase) {
             for (size_t at; (at = expected.find(" M ")) != std::string::npos;) expected.replace(at, 3, " " + newMode + " ");
             EXPECT_EQ(Listing(dir.path, file, newBytes), expected);
         }
+    }
+}
+
+// A folder the user may write and enter but not list: the folder cannot be opened to flush it, and the save,
+// renamed into place, is still a success. Root lists anything, so as root the save runs as nobody.
+TEST(SafeSave, UnlistableFolderStillSaves) {
+    constexpr uid_t kNobody = 65534;
+    const bool root = geteuid() == 0;
+    for (const UserFile& u : kUserFiles) {
+        SCOPED_TRACE(u.label);
+        TempFolder fresh;
+        ASSERT_TRUE(u.save(fresh.path));
+        const std::string newBytes = ReadBytes(u.path(fresh.path));
+
+        TempFolder dir;
+        const std::string file = u.path(dir.path);
+        const std::string folder = fs::path(file).parent_path().string();
+        fs::create_directories(folder);
+        PutFile(file, "old\n", kRw);
+        if (root) {
+            fs::permissions(dir.path, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+            ASSERT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
+            ASSERT_EQ(chown(file.c_str(), kNobody, kNobody), 0);
+        }
+        fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec);  // 300
+        std::optional<std::string> saved = Bounded([&] {
+            if (root && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) return "setuid";
+            return u.save(dir.path) ? "1" : "0";
+        });
+        fs::permissions(folder, fs::perms::owner_all);
+        ASSERT_TRUE(saved) << "the save did not end";
+        EXPECT_EQ(*saved, "1");
+        EXPECT_EQ(Listing(dir.path, file, newBytes), "F 640 NEW\n");
+    }
+}
+
+// A link in a sticky folder anyone may write is followed only where the system would follow it: when it belongs
+// to the user who saves or to the folder's owner. Otherwise the save fails and the file it leads to stays.
+TEST(SafeSave, LinksInSharedStickyFolders) {
+    if (geteuid() != 0) GTEST_SKIP() << "giving a link to another user needs root";
+    constexpr uid_t kSelf = 0, kOther = 65534, kStranger = 12345;
+    constexpr fs::perms kSticky = fs::perms::all | fs::perms::sticky_bit;                    // 1777
+    constexpr fs::perms kGroupSticky = kSticky & ~fs::perms::others_write;                   // 1775
+    struct LinkCase {
+        const char* label;
+        fs::perms folderMode;
+        uid_t folderOwner, linkOwner;
+        bool viaPrivateLink;  // saved through a link of the user's own that leads to the shared one
+        bool followed;
+    };
+    const LinkCase cases[] = {
+        {"a stranger's link in my shared folder", kSticky, kSelf, kStranger, false, false},
+        {"a stranger's link in another user's shared folder", kSticky, kOther, kStranger, false, false},
+        {"reached through a link of my own", kSticky, kSelf, kStranger, true, false},
+        {"the folder owner's link", kSticky, kOther, kOther, false, true},
+        {"my own link in another user's shared folder", kSticky, kOther, kSelf, false, true},
+        {"a stranger's link in a folder anyone may write, not sticky", fs::perms::all, kSelf, kStranger, false, true},
+        {"a stranger's link in a sticky folder only its group may write", kGroupSticky, kSelf, kStranger, false, true},
+    };
+    for (const LinkCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempFolder dir;
+        const std::string shared = dir / "shared", link = shared + "/settings.dat", real = dir / "other/real";
+        fs::create_directories(shared);
+        fs::create_directories(dir / "other");
+        PutFile(real, "old\n", kRw);
+        fs::create_symlink(real, link);
+        ASSERT_EQ(lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+        ASSERT_EQ(chown(shared.c_str(), c.folderOwner, c.folderOwner), 0);
+        fs::permissions(shared, c.folderMode);
+        std::string path = link;
+        if (c.viaPrivateLink) fs::create_symlink(link, path = dir / "mine");
+
+        std::optional<std::string> saved = Bounded([&] { return std::string(SaveFileSafely(path, "new\n") ? "1" : "0"); });
+        ASSERT_TRUE(saved) << "the save did not end";
+        EXPECT_EQ(*saved, c.followed ? "1" : "0");
+        EXPECT_EQ(ReadBytes(real), c.followed ? "new\n" : "old\n");
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir / "other"), fs::directory_iterator()), 1) << "a temporary file left";
     }
 }
 
