@@ -97,7 +97,8 @@ void DrawQueue::Add(const Text& t) {
 void DrawQueue::Add(sf::RenderTarget& rt, const Shape& s) {
     ShapeStep step{s, {}};
     const Color f = s.GetFill(), m = s.GetColor();
-    if (s.GetRotation() == 0.f && f.a == 255 && m.a == 255 && Replaces(ToSfBlend(s.GetBlendMode()))) {
+    const bool opaqueEdge = s.GetOutline() <= 0.f || s.GetOutlineColor().a == 255;
+    if (s.GetRotation() == 0.f && f.a == 255 && m.a == 255 && opaqueEdge && Replaces(ToSfBlend(s.GetBlendMode()))) {
         // The rectangle as DrawShape places it.
         const FloatRect& r = s.GetRect();
         const Vec2f c = s.GetCenter();

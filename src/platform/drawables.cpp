@@ -37,10 +37,13 @@ FloatRect Text::GetRect() const {
     return {l, t, l + w, t + h};
 }
 
-Shape Shape::Rectangle(float left, float top, float right, float bottom, Color fill) {
+Shape Shape::Rectangle(float left, float top, float right, float bottom, Color fill, float outline,
+                       Color outlineColor) {
     Shape s;
     s.rect_ = {left, top, right, bottom};
     s.fill_ = fill;
+    s.outline_ = outline;
+    s.outlineColor_ = outlineColor;
     return s;
 }
 

@@ -71,8 +71,16 @@ void DrawShape(sf::RenderTarget& rt, const Shape& s) {
     Vec2f c = s.GetCenter();
     // The rectangle's corners are in local coordinates; fold its offset into the origin.
     Place(rect, s.GetPosition(), s.GetRotation(), s.GetScale(), Vec2f{c.x - r.left, c.y - r.top});
-    Color f = s.GetFill(), m = s.GetColor();
-    rect.setFillColor(sf::Color(f.r * m.r / 255, f.g * m.g / 255, f.b * m.b / 255, f.a * m.a / 255));
+    const Color m = s.GetColor();
+    auto tinted = [&m](Color f) {
+        return sf::Color(f.r * m.r / 255, f.g * m.g / 255, f.b * m.b / 255, f.a * m.a / 255);
+    };
+    rect.setFillColor(tinted(s.GetFill()));
+    if (s.GetOutline() > 0.f) {
+        // Inside the edges, so the shape covers exactly its rectangle.
+        rect.setOutlineThickness(-s.GetOutline());
+        rect.setOutlineColor(tinted(s.GetOutlineColor()));
+    }
     rt.draw(rect, sf::RenderStates(ToSfBlend(s.GetBlendMode())));
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// A filled rectangle; its colour modulates the fill colour.
+// A filled rectangle, optionally with an outline drawn just inside its edges; its colour modulates the fill and
+// the outline colours.
 #include "platform/types.h"
 
 class Shape {
 public:
     Shape() = default;
-    static Shape Rectangle(float left, float top, float right, float bottom, Color fill);
+    static Shape Rectangle(float left, float top, float right, float bottom, Color fill, float outline = 0.f,
+                           Color outlineColor = Color::Black());
 
     void SetPosition(float x, float y) { pos_ = {x, y}; }
     void Move(float dx, float dy) { pos_.x += dx; pos_.y += dy; }
@@ -22,10 +24,14 @@ public:
     Blend GetBlendMode() const { return blend_; }
     const FloatRect& GetRect() const { return rect_; }
     Color GetFill() const { return fill_; }
+    float GetOutline() const { return outline_; }
+    Color GetOutlineColor() const { return outlineColor_; }
 
 private:
     FloatRect rect_{};
     Color fill_{};
+    float outline_ = 0.f;
+    Color outlineColor_{};
     Color color_{};
     Vec2f pos_{};
     float rot_ = 0.f;

@@ -85,6 +85,7 @@ public:
         off_.Capture(img);
         img.SaveToFile(file.string());
     }
+    void Capture(Image& img) { off_.Capture(img); }
     std::vector<Text> Visible() const {
         std::vector<Text> out;
         for (const Drawn& d : texts)
@@ -501,4 +502,38 @@ TEST_F(Layout, CatchesAWideFont) {
     for (const char* expected : {"\"DIFFICULTY-MODE\" (size 25 at 140,120", "\"HISCORE\"", "\"You\"",
                                  "\"NORMAL\" (size 32 at 600,370", "\"TYRN BOLVANE TYRN BOLVANE"})
         EXPECT_NE(all.find(expected), std::string::npos) << expected << " not reported; found:\n" << all;
+}
+
+// The ship panel's lines are drawn before the pulsing panel box, which must leave them at full strength: the
+// brightest pixel of each white line stays (nearly) white under the box.
+TEST_F(Layout, ShipPanelLinesReadThroughThePanelBox) {
+    TempWorkDir work;
+    Restore guard;
+    SetMode(1);
+    Player.shipType = 1;
+    for (float clock : {0.f, 80.f, 160.f}) {  // the box's tint pulses with the menu clock
+        menuClock = clock;
+        CaptureHost host;
+        host.target.Clear(Color(0, 0, 0, 255));
+        menulayer = MENU_MAIN;
+        menuCursor = MAIN_ITEM_PLAY;
+        menuScroll = 400;
+        menublacker = 10;
+        inputDelay = 5;
+        RunMenuFrame(host);
+        Image img;
+        host.target.Capture(img);
+        for (const Text* line : {&PilotStr, &ModelStr, &PowerStr, &SpeedStr, &RangeStr}) {
+            SCOPED_TRACE(line->GetText());
+            const FloatRect ink = line->GetInkBounds();
+            ASSERT_GT(ink.right - ink.left, 10.f);
+            int brightest = 0;
+            for (int y = int(ink.top); y < int(ink.bottom); ++y)
+                for (int x = int(ink.left); x < int(ink.right); ++x) {
+                    const Color p = img.GetPixel(x, y);
+                    brightest = std::max(brightest, int(std::min({p.r, p.g, p.b})));
+                }
+            EXPECT_GE(brightest, 225) << "at menu clock " << clock;  // under the old even tint: about 130
+        }
+    }
 }
