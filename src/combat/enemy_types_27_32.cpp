@@ -117,7 +117,8 @@ void enemy_pattern_27(int i) {  // ENEMY27
                 for (int k = 0; k <= 5; ++k) {
                     const float kf = static_cast<float>(k);
                     const float rot = vihu[i].turret.GetRotation();
-                    // Left to right as written, in float: (rotation + 10) - 10k on the left, (rotation - 10) + 10k on the right.
+                    // Left to right as written, in float: (rotation + 10) - 10k on the left gun,
+                    // (rotation - 10) + 10k on the right.
                     const float ang = side < 0 ? rot + 10 - 10 * kf : rot - 10 + 10 * kf;
                     const int gx = 45 * side;
                     FireFromTurret(i, gx, 60, 8 + kf / 3, ang, BULLET_IMG_LARGE, BULLET_STRAIGHT, false, kf);
