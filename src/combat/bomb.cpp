@@ -89,9 +89,11 @@ void FocusBlastFrame(cBOMB& b) {
     if (static_cast<int>(aika) % 4 == 0) {
         float beta = Random(0, 360);  // used as radians
         for (int k = 0; k < 18; ++k) {
-            double phi = beta + k / 15.0;
-            int ex = static_cast<int>(b.x - 15 * k * std::cos(double(phi)));
-            int ey = static_cast<int>(b.y - 15 * k * std::sin(double(phi)));
+            // A float counter over a whole divisor: the arm's angle is a float sum.
+            const float kf = static_cast<float>(k);
+            const float phi = beta + kf / 15;
+            int ex = static_cast<int>(b.x - 15 * kf * std::cos(double(phi)));
+            int ey = static_cast<int>(b.y - 15 * kf * std::sin(double(phi)));
             CreateEmitter(ex, ey, 1, 1, PARTICLE_BASE_EXPLOSION_GLOW, EMIT_SINGLE, 10, k, 64, 64, 0);
         }
     }

@@ -45,7 +45,7 @@ struct WreckStyle {
     int soundReload = 5;         // ExplosionSFX4 when Explosionsound3reload < 0, which then becomes this
     WreckTint tint = WreckTint::Keep;
     float reddenRate = 1;        // WreckTint::Redden only
-    float shrink = 0;            // the body's scale shrinks by this on each axis per step
+    double shrink = 0;           // the body's scale shrinks by this on each axis per step
     bool finalBlow = true;       // the blow in the step that sees deathTimer exactly 0
     WreckClear clear = WreckClear::None;
     int whitescreen = -1;        // white flash of the final blow; -1 leaves it alone

@@ -116,7 +116,10 @@ void enemy_pattern_27(int i) {  // ENEMY27
             for (int side = -1; side <= 1; side += 2) {
                 for (int k = 0; k <= 5; ++k) {
                     const float kf = static_cast<float>(k);
-                    const float ang = vihu[i].turret.GetRotation() + side * (-10 + 10 * kf);
+                    const float rot = vihu[i].turret.GetRotation();
+                    // Left to right as written, in float: (rotation + 10) - 10k on the left gun,
+                    // (rotation - 10) + 10k on the right.
+                    const float ang = side < 0 ? rot + 10 - 10 * kf : rot - 10 + 10 * kf;
                     const int gx = 45 * side;
                     FireFromTurret(i, gx, 60, 8 + kf / 3, ang, BULLET_IMG_LARGE, BULLET_STRAIGHT, false, kf);
                     FireFromTurret(i, gx, 30, 7 + kf / 3, ang, BULLET_IMG_SMALL, BULLET_STRAIGHT, false, kf);
@@ -136,10 +139,13 @@ void enemy_pattern_27(int i) {  // ENEMY27
             for (int j = 0; j <= 7; ++j) {
                 const double speed = 12 - 0.5 * j, delay = 2.0 * j + 10;
                 for (int r = 0; r <= 1; ++r) {
+                    const float row = 46 * static_cast<float>(r);
                     for (const Rain& g : kRain) {
                         float offset = Random(-g.spread, g.spread);
-                        ShootFromOffset(i, g.dx, g.dy + 46.0 * r, speed, offset, BULLET_IMG_MEDIUM_SPIN,
-                                        BULLET_STRAIGHT, true, delay);
+                        // y + 23 + 46r: the row is added after the gun's own offset, as written.
+                        const Vec2f p = Pos(i);
+                        ShootBullet(ftoi(p.x + g.dx), ftoi(p.y + g.dy + row), speed, offset, BULLET_IMG_MEDIUM_SPIN,
+                                    BULLET_STRAIGHT, true, delay);
                     }
                 }
                 for (const Rain& g : kTail) {
@@ -271,11 +277,12 @@ void PrototypeFighter(int i, const PrototypeValues& v) {
     if (vihu[i].deathTimer == 0) {
         // The last blow: a five-armed spiral of explosions running outward.
         PlayerDeathSFX.Play();
+        // The arm phases stay doubles; the counter is a float, so k / 7 divides in float.
         static const double kArms[] = {1.256, 2.512, 3.768, 5.024, 6.28};
         const Vec2f p = Pos(i);
         for (int k = 0; k <= 19; ++k) {
             const float kf = static_cast<float>(k);
-            for (float arm : kArms) {
+            for (double arm : kArms) {
                 const int ex = ftoi(p.x + 100 * kf * std::sin(double(kf / 7 + arm)));
                 const int ey = ftoi(p.y + 100 * kf * std::cos(double(kf / 7 + arm)));
                 CreateEmitter(ex, ey, 2, 0, PARTICLE_BASE_EXPLOSION, EMIT_BURST, 10, 2 * k, 64, 64, 0);
@@ -322,12 +329,13 @@ void enemy_pattern_30(int i) {  // ENEMY30
                 const float phase = vihu[i].varD;
                 for (int j = 0; j <= 14; ++j) {
                     for (int k = 0; k <= 4; ++k) {
-                        const double speed = 4 + 0.8 * k, delay = 2.0 * j + 5 + k;
-                        const double turn = 5.0 * k + 27.0 * j;
-                        FireFromMuzzle(i, -51, 0, speed, turn + phase, BULLET_IMG_LARGE, BULLET_SINGLE, false,
-                                        delay);
-                        FireFromMuzzle(i, 51, 0, speed, -turn + phase + 45, BULLET_IMG_LARGE, BULLET_SINGLE,
+                        const float jf = static_cast<float>(j), kf = static_cast<float>(k);
+                        const double speed = 4 + 0.8 * kf;
+                        const float delay = 2 * jf + 5 + kf;
+                        FireFromMuzzle(i, -51, 0, speed, 5 * kf + 27 * jf + phase, BULLET_IMG_LARGE, BULLET_SINGLE,
                                         false, delay);
+                        FireFromMuzzle(i, 51, 0, speed, -5 * kf - 27 * jf + phase + 45, BULLET_IMG_LARGE,
+                                        BULLET_SINGLE, false, delay);
                     }
                 }
                 vihu[i].varD += 45;

@@ -158,8 +158,8 @@ void Kill(int slot, float X, float Y) {
     MULTIPLIER = GetMultiplier(X, Y, ship.x, ship.y);
     if (MULTIPLIER < 1) MULTIPLIER = 1;
     if (MULTIPLIER > 10) MULTIPLIER = 10;
-    // In double: a float sum would drop points once the score passes 2^24.
-    SCORE = static_cast<int>(SCORE + static_cast<double>(MULTIPLIER) * e.killScore);
+    // The int score plus a float value is a float sum: past 2^24 it rounds to what a float can hold.
+    SCORE = ftoi(SCORE + MULTIPLIER * e.killScore);
     RankAdd(static_cast<float>(MULTIPLIER / 2) * e.killScore);
     BONUS_TIMER += 20;
 

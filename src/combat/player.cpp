@@ -133,5 +133,7 @@ void KILL_PLAYER() {
 
 float GetAngle_P(int x, int y) {
     Vec2f p = Player.sprite.GetPosition();
-    return static_cast<float>(-90.0 - std::atan2(double(y) - double(p.y), double(x) - double(p.x)) * 180.0 / 3.14159265);
+    // An int less a float is a float: both differences are rounded to float before atan2 sees them.
+    const float dy = y - p.y, dx = x - p.x;
+    return static_cast<float>(-90.0 - std::atan2(double(dy), double(dx)) * 180.0 / 3.14159265);
 }

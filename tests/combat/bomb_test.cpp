@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include "combat/laser.h"
 #include "combat/player.h"
 #include "combat/pools.h"
@@ -180,6 +183,35 @@ TEST_F(BombTest, RandomDrawsPerFrame) {
         EXPECT_EQ(draws.Count(), c.draws) << c.aika;
         EXPECT_EQ(aEMITTER - emittersBefore, c.emitters) << c.aika;
     }
+}
+
+// The focused blast's spiral: 18 emitters at (x - 15k cos phi, y - 15k sin phi), phi = beta + k / 15, a float
+// sum (a float counter over a whole divisor). 52 draws into the sequence beta is 327.314911 and the puff of k = 8
+// stands at x 347; with k / 15 divided in double it would stand at 348.
+TEST_F(BombTest, FocusedSpiralAnglesAreFloatSums) {
+    P_Bomb.Create(BOMBTYPE_FOCUS, 20, 400, 300);
+    for (int n = 0; n < 52; ++n) Random(0, 1);
+    const std::uint32_t before = random_state;
+    P_Bomb.Update();  // aika 0: a spiral frame
+    random_state = before;
+    for (int n = 0; n < 5; ++n) Random(0, 1);  // the four orbiting sparks and the flash
+    const float beta = Random(0, 360);
+    ASSERT_EQ(beta, 327.314911f);
+    int otherReadingDiffers = 0;
+    for (int k = 0; k < 18; ++k) {
+        const float kf = static_cast<float>(k);
+        const float phi = beta + kf / 15;
+        const int x = static_cast<int>(400 - 15 * kf * std::cos(double(phi)));
+        const int y = static_cast<int>(300 - 15 * kf * std::sin(double(phi)));
+        EXPECT_EQ(Emitter[k].x, x) << k;
+        EXPECT_EQ(Emitter[k].y, y) << k;
+        EXPECT_EQ(Emitter[k].delay, k);
+        const double phiInDouble = beta + k / 15.0;
+        otherReadingDiffers += x != static_cast<int>(400 - 15 * k * std::cos(phiInDouble));
+        otherReadingDiffers += y != static_cast<int>(300 - 15 * k * std::sin(phiInDouble));
+    }
+    EXPECT_EQ(Emitter[8].x, 347);
+    EXPECT_EQ(otherReadingDiffers, 1);
 }
 
 TEST_F(BombTest, InitLaserSwitchesEveryBeamOff) {

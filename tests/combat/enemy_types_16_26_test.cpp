@@ -621,6 +621,24 @@ TEST_F(EnemyTypes16To26, WreckTints) {
     }
 }
 
+// A sinking wreck's scale loses the decimal 0.005 per step, a double, and each step is rounded to the float
+// scale. The two readings part late: after 194 steps the scale is 0.0300008077, where steps of the float 0.005
+// would leave 0.0300008096.
+TEST_F(EnemyTypes16To26, SinkingWreckShrinksByTheDoubleStep) {
+    const int s = Place(ENEMY26, 400, 700, 1);
+    vihu[s].dying = true;
+    vihu[s].deathTimer = 1000;
+    float expected = 1, inFloat = 1;
+    for (int step = 0; step < 194; ++step) {
+        update_e_patterns(s);
+        expected = static_cast<float>(expected - 0.005);
+        inFloat -= 0.005f;
+    }
+    EXPECT_EQ(vihu[s].sprite.GetScale().x, expected);
+    EXPECT_EQ(expected, 0.0300008077f);
+    EXPECT_NE(expected, inFloat);
+}
+
 // ---- Each type's life on a headless field: spawned, it moves, fires, and dies ----
 
 TEST_F(EnemyTypes16To26, LifeOnTheField) {

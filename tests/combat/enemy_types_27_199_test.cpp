@@ -103,6 +103,92 @@ TEST_F(EnemyTypes27To199, FortressTurretClosesOnTheShipAndRestsWithinThreeDegree
     }
 }
 
+// The turret fans from a rotation with a fraction (a slot reused after its turret aimed at the ship): the left
+// gun's line k leaves at (rotation + 10) - 10k and the right gun's at (rotation - 10) + 10k, each step rounded to
+// float. At rotation 121.456001 the left gun's second line leaves at 121.455994, where rotation + (10 - 10k)
+// would keep 121.456001; the left lines 1 to 5 all differ so, the right ones happen not to.
+TEST_F(EnemyTypes27To199, FortressFansTurnFromTheTurretInTheWrittenOrder) {
+    const float r = 121.456001;
+    const int s = Place(ENEMY27, 400, 300);
+    vihu[s].timer = 140;  // the fans alone
+    vihu[s].turret.SetRotation(r);
+    Ship(570, 121);  // on the turret's line from (400, 225): the turret holds still
+    enemy_pattern_27(s);
+    ASSERT_EQ(vihu[s].turret.GetRotation(), r);
+    ASSERT_EQ(LiveBullets(), 36);
+    int otherReadingDiffers = 0;
+    for (int k = 0; k <= 5; ++k) {
+        const float kf = static_cast<float>(k);
+        const float left = r + 10 - 10 * kf, right = r - 10 + 10 * kf;
+        for (int m = 0; m < 3; ++m) {  // the three layered lines of each gun
+            EXPECT_EQ(Pati[3 * k + m].angle, left) << k;
+            EXPECT_EQ(Pati[18 + 3 * k + m].angle, right) << k;
+            otherReadingDiffers += left != r + (10 - 10 * kf);
+            otherReadingDiffers += right != r + (-10 + 10 * kf);
+        }
+    }
+    EXPECT_EQ(Pati[3].angle, 121.455994f);
+    EXPECT_EQ(otherReadingDiffers, 5 * 3);
+}
+
+// The aimed rain's second row stands 46 px below the first: from (x - 25, y + 23 + 46r), added left to right
+// in float. At y = -7.00000238 the guns at local y 23 fire their second row from y 62, as (y + 23) + 46 rounds
+// up to 62, while y + (23 + 46) stays at 61.9999962 and truncates to 61.
+TEST_F(EnemyTypes27To199, FortressRainRowsAddTheirOffsetsLeftToRight) {
+    const float y = -7.00000238;
+    const int s = Place(ENEMY27, 400, y);
+    vihu[s].timer = 70;  // the rain alone
+    enemy_pattern_27(s);
+    ASSERT_EQ(LiveBullets(), 96);
+    const float dy[7] = {0, 0, 23, 23, 23, 90, 90};  // the five guns of a row, then the two tail guns
+    int otherReadingDiffers = 0;
+    for (int wave = 0; wave <= 7; ++wave) {
+        for (int n = 0; n < 12; ++n) {
+            const int gun = n < 10 ? n % 5 : 5 + (n - 10);
+            const float row = n >= 5 && n < 10 ? 46 : 0;
+            const int want = ftoi(y + dy[gun] + row);
+            EXPECT_EQ(Pati[12 * wave + n].sprite.GetPosition().y, static_cast<float>(want)) << wave << " " << n;
+            otherReadingDiffers += want != ftoi(y + (dy[gun] + row));
+        }
+    }
+    EXPECT_EQ(Pati[7].sprite.GetPosition().y, 62.f);
+    EXPECT_EQ(otherReadingDiffers, 8 * 3);
+}
+
+// A prototype fighter's last blow: for k = 0 .. 19 (a float counter, so k / 7 divides in float) and each arm
+// phase p = 1.256 .. 6.28 (decimal constants: doubles), an emitter at (x + 100k sin(k / 7 + p),
+// y + 100k cos(k / 7 + p)), truncated. At k = 14, p = 6.28 the y term is -578.547674; with p rounded to float it
+// would be -578.548550. From the fighter's y of 988.547852 after this step's move, that emitter stands at y 410,
+// not 409.
+TEST_F(EnemyTypes27To199, PrototypeSpiralKeepsItsArmPhasesDouble) {
+    const double arms[5] = {1.256, 2.512, 3.768, 5.024, 6.28};
+    const int s = Place(ENEMY_PSHIP1, 300.25, 1012.71);
+    vihu[s].dying = true;
+    vihu[s].deathTimer = 0;
+    vihu[s].timer = 9;  // an odd step: no small blast before the spiral
+    enemy_pattern_28(s);
+    const Vec2f p = vihu[s].sprite.GetPosition();
+    int otherReadingDiffers = 0;
+    for (int k = 0; k <= 19; ++k) {
+        const float kf = static_cast<float>(k);
+        for (int a = 0; a < 5; ++a) {
+            const EmitterClass& E = Emitter[5 * k + a];
+            const double arm = arms[a];
+            const float armAsFloat = static_cast<float>(arm);
+            const int x = ftoi(p.x + 100 * kf * std::sin(kf / 7 + arm));
+            const int y = ftoi(p.y + 100 * kf * std::cos(kf / 7 + arm));
+            EXPECT_EQ(E.x, x) << k << " " << a;
+            EXPECT_EQ(E.y, y) << k << " " << a;
+            EXPECT_EQ(E.delay, 2 * k);
+            otherReadingDiffers += x != ftoi(p.x + 100 * kf * std::sin(double(kf / 7 + armAsFloat)));
+            otherReadingDiffers += y != ftoi(p.y + 100 * kf * std::cos(double(kf / 7 + armAsFloat)));
+        }
+    }
+    EXPECT_EQ(p.y, 988.547852f);
+    EXPECT_EQ(Emitter[5 * 14 + 4].y, 410);
+    EXPECT_EQ(otherReadingDiffers, 1);
+}
+
 TEST_F(EnemyTypes27To199, BeamFortressCyclesWarningAndFiringOnItsOwnLaserSlot) {
     aENEMY = 3;
     SpawnEnemy(400, 100, 0, 0, 100000, ENEMY32, 0, 0);

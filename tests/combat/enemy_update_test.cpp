@@ -74,6 +74,32 @@ INSTANTIATE_TEST_SUITE_P(
         KillCase{"OutsideChainPlainText", ENEMY13, 120, 2, -1, false, 0, 0, 2400, 1200, 2, "8x", 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A kill adds MULTIPLIER x killScore (an int times a float) to the int score: the sum is a float, then
+// truncated. Past 2^24 a float holds only even numbers (from 2^25 multiples of four), so 16777217 + 500 gives
+// 16777716 and 33554435 + 500 gives 33554936, where a double sum would give 16777717 and 33554935.
+TEST_F(EnemyField, KillScoreIsAFloatSum) {
+    const struct {
+        int score;
+        float distance;
+        int want, inDouble;
+    } cases[] = {
+        {1000, 460, 1500, 1500},
+        {16777217, 460, 16777716, 16777717},
+        {20000001, 30, 20005000, 20005001},  // multiplier 10
+        {33554435, 460, 33554936, 33554935},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.score);
+        SetUp();
+        Ship(400, 50 + c.distance);
+        SCORE = c.score;
+        Spawn(ENEMY5, 400, 50, -1, 1, 0);  // 500 points; a chain of one pays no bonus
+        update_enemies();
+        EXPECT_EQ(SCORE, c.want);
+        EXPECT_EQ(static_cast<int>(c.score + static_cast<double>(MULTIPLIER) * 500), c.inDouble);
+    }
+}
+
 // The box of a 64 x 64 enemy with hitDiv 2 at (400, 300): 368 < px < 432, 268 < py < 340, every edge a miss.
 TEST_F(EnemyField, ShotHitBoxEdges) {
     struct Probe {

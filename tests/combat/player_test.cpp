@@ -543,3 +543,30 @@ TEST(SheetSteppers, ShipAndShotShowTheirCells) {
 }
 
 }  // namespace
+
+// Aiming at the ship: the point is two ints and the ship's position two floats, so y - ship y and x - ship x are
+// float subtractions, rounded before atan2 (in double) sees them. From (0, -159) toward (10.3, 450.1): the
+// differences are -609.099976 and -10.3000002 as floats, which give 0.96879065; the same differences kept in
+// double give 0.968790591. A ship on whole pixels leaves both readings equal.
+TEST(AimAtShip, DifferencesAreFloatSubtractions) {
+    const struct {
+        int x, y;
+        float shipX, shipY;
+        float heading, doubleReading;
+    } cases[] = {
+        {0, -159, 10.3, 450.1, 0.96879065, 0.968790591},
+        {400, 20, 123.7, 301.9, -44.4252129, -44.4252167},
+        {-35, 610, 612.45, -48.3, -224.523926, -224.523911},
+        {700, 300, 400, 450, -63.434948, -63.434948},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x * 1000 + c.y);
+        Player.sprite.SetPosition(c.shipX, c.shipY);
+        EXPECT_EQ(GetAngle_P(c.x, c.y), c.heading);
+        const double inDouble =
+            -90.0 - std::atan2(double(c.y) - c.shipY, double(c.x) - c.shipX) * 180.0 / 3.14159265;
+        EXPECT_EQ(static_cast<float>(inDouble), c.doubleReading);
+        EXPECT_EQ(c.heading != c.doubleReading, c.shipX != std::trunc(c.shipX));
+    }
+    Player = PlayerClass{};
+}
