@@ -106,12 +106,10 @@ private:
     std::vector<double> lattice_;
 };
 
-// A small name on a dark backing in the middle of a cell; the short form when the name does not fit.
-void SmallName(Canvas& cv, const Cell& c, const std::string& full, const std::string& shortText, Rgba ink) {
+// A small name on a dark backing in the middle of a cell; nothing when the name does not fit.
+void SmallName(Canvas& cv, const Cell& c, const std::string& s, Rgba ink) {
     const int w = c.r - c.l, h = c.b - c.t;
     const int scale = std::min(w, h) >= 200 ? 2 : 1;
-    std::string s = full;
-    if (Canvas::TextWidth(s, scale) > w - 6) s = shortText;
     if (s.empty() || Canvas::TextWidth(s, scale) > w - 6 || Canvas::TextHeight(scale) > h - 6) return;
     const int tw = Canvas::TextWidth(s, scale), th = Canvas::TextHeight(scale);
     const int x = c.l + (w - tw) / 2, y = c.t + (h - th) / 2;
@@ -167,8 +165,7 @@ void PaintHull(Canvas& cv, const Cell& c, double hue) {
         }
 }
 
-void PaintRound(Canvas& cv, const Cell& c, double hue, bool icon) {
-    const Rgba base = icon ? Hsv(hue, 0.7, 0.95) : Hsv(hue, 0.4, 0.7);
+void PaintRound(Canvas& cv, const Cell& c, Rgba base, bool icon) {
     EachPixel({c.l + 1, c.t + 1, c.r - 1, c.b - 1}, [&](int x, int y, double u, double v) {
         const double d2 = u * u + v * v;
         if (d2 > 1) return;
@@ -179,6 +176,44 @@ void PaintRound(Canvas& cv, const Cell& c, double hue, bool icon) {
         if (hx * hx + hy * hy < 0.06) col = Lerp(col, kWhite, 0.7);
         if (d2 > (icon ? 0.78 : 0.86)) col = Scaled(base, icon ? 0.6 : 0.35);
         cv.Set(x, y, col);
+    });
+}
+
+void PaintRound(Canvas& cv, const Cell& c, double hue, bool icon) {
+    PaintRound(cv, c, icon ? Hsv(hue, 0.7, 0.95) : Hsv(hue, 0.4, 0.7), icon);
+}
+
+// A medal of `level` out of `levels`: bronze, then silver, then gold as the level climbs, and one pip per level
+// along the lower rim, so the levels read apart without a number.
+void PaintMedal(Canvas& cv, const Cell& c, int level, int levels) {
+    const Rgba bronze{200, 122, 58, 255}, silver{196, 204, 218, 255}, gold{247, 206, 64, 255};
+    const double t = levels > 1 ? double(level) / (levels - 1) : 1.0;
+    const Rgba base = t < 0.5 ? Lerp(bronze, silver, t * 2) : Lerp(silver, gold, t * 2 - 1);
+    PaintRound(cv, c, base, true);
+    cv.TextInBox(c.l + 4, c.t + 4, c.r - 4, c.b - 4, "M", kInkDark, 2);
+    const double cx = (c.l + c.r) / 2.0, cy = (c.t + c.b) / 2.0, radius = 0.36 * (c.r - c.l);
+    const double dot = std::max(1.5, 0.035 * (c.r - c.l));
+    for (int j = 0; j <= level; ++j) {
+        const double a = 1.5708 + (j - level / 2.0) * 0.27;  // spread about the bottom of the rim
+        const int px = int(std::lround(cx + radius * std::cos(a))), py = int(std::lround(cy + radius * std::sin(a)));
+        cv.FillEllipse(int(px - dot), int(py - dot), int(px + dot + 1), int(py + dot + 1), kWhite);
+    }
+}
+
+// The edge arrow for a medal off the side of the playfield: a gold arrow, right in cell 0 and left in cell 1.
+void PaintPointer(Canvas& cv, const Cell& c, bool left) {
+    auto inside = [](double u, double v) {
+        const bool head = u > -0.05 && u < 0.85 && std::fabs(v) < (0.85 - u) * 0.95;
+        const bool shaft = u > -0.8 && u <= 0.0 && std::fabs(v) < 0.24;
+        return head || shaft;
+    };
+    const Rgba gold{247, 206, 64, 255};
+    const double pu = 2.0 / (c.r - c.l), pv = 2.0 / (c.b - c.t);
+    EachPixel(c, [&](int x, int y, double u, double v) {
+        if (left) u = -u;
+        if (!inside(u, v)) return;
+        const bool edge = !inside(u - pu, v) || !inside(u + pu, v) || !inside(u, v - pv) || !inside(u, v + pv);
+        cv.Set(x, y, edge ? Scaled(gold, 0.4) : Scaled(gold, 1.08 - 0.35 * v));
     });
 }
 
@@ -216,14 +251,84 @@ void PaintCrater(Canvas& cv, const Cell& c) {
     });
 }
 
-void PaintPanel(Canvas& cv, const Cell& c, double hue) {
+// Opaque inside: the game draws a panel over the texts of the screen behind it, which must not show through
+// as ghosts. A window is left clear inside a thin frame of the border's colour.
+void PaintPanel(Canvas& cv, const Cell& c, double hue, const std::vector<Cell>& windows) {
     const int w = c.r - c.l, h = c.b - c.t;
+    const Rgba border = Hsv(hue, 0.35, 0.6);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const bool border = x < 3 || y < 3 || x >= w - 3 || y >= h - 3;
+            const bool edge = x < 3 || y < 3 || x >= w - 3 || y >= h - 3;
             const double f = 0.16 + 0.04 * double(y) / h + ((y / 2) % 2 ? 0.006 : 0.0);
-            cv.Set(c.l + x, c.t + y, border ? Hsv(hue, 0.35, 0.6) : Hsv(hue, 0.5, f, 246));
+            cv.Set(c.l + x, c.t + y, edge ? border : Hsv(hue, 0.5, f));
         }
+    for (const Cell& win : windows) {
+        cv.Outline(win.l, win.t, win.r, win.b, 2, border);
+        cv.FillRect(win.l + 2, win.t + 2, win.r - 2, win.b - 2, kClear);
+    }
+}
+
+// The boss warning, one frame per cell: the word between two hazard-striped bars. The lettering is the same in
+// every frame; only its brightness pulses and the stripes march along the bars.
+void PaintWarning(Canvas& cv, const Cell& c, const std::string& word, std::size_t k) {
+    static const double kPulse[4] = {0.72, 0.86, 1.0, 0.86};
+    const double pulse = kPulse[k % 4];
+    const int w = c.r - c.l, h = c.b - c.t;
+    const int bar = std::max(4, h / 7), margin = std::max(2, h / 16);
+    const int period = 2 * bar, shift = int(k % 4) * period / 4;
+    const Rgba amber = Scaled({247, 178, 40, 255}, 0.8 + 0.2 * pulse), dark{34, 22, 18, 215};
+    for (int top : {c.t + margin, c.b - margin - bar})
+        for (int y = top; y < top + bar; ++y)
+            for (int x = c.l + margin; x < c.r - margin; ++x) {
+                const bool rim = y == top || y == top + bar - 1;
+                const bool stripe = ((x - c.l) + (y - top) + period * 64 - shift) % period < period / 2;
+                cv.Set(x, y, rim ? Scaled(amber, 1.15) : (stripe ? amber : dark));
+            }
+    // The word, on a dark outline so it reads over any ground.
+    const int room = h - 2 * (margin + bar) - 8;
+    int scale = 1;
+    while (Canvas::TextHeight(scale + 1) <= room && Canvas::TextWidth(word, scale + 1) <= w - 2 * margin - 8) ++scale;
+    const int tx = c.l + (w - Canvas::TextWidth(word, scale)) / 2, ty = c.t + (h - Canvas::TextHeight(scale)) / 2;
+    const int o = std::max(1, scale / 3);
+    for (int dy = -o; dy <= o; ++dy)
+        for (int dx = -o; dx <= o; ++dx) cv.Text(tx + dx, ty + dy, word, scale, {40, 8, 8, 230});
+    cv.Text(tx, ty, word, scale, Scaled({247, 72, 48, 255}, pulse));
+}
+
+// An ending picture: a sky from deep to pale, a large body low in it, and two ridges in front; the colours, the
+// body's place and the ridges differ from cell to cell.
+void PaintScene(Canvas& cv, const Cell& c, std::size_t k, std::uint32_t seed) {
+    const int w = c.r - c.l, h = c.b - c.t;
+    Dice dice{seed ^ Mix(std::uint32_t(k) + 1)};
+    const double hue = 200 + 37.0 * double(k);
+    const Rgba deep = Hsv(hue + 20, 0.6, 0.12), pale = Hsv(hue - 10, 0.45, 0.62);
+    const double horizon = 0.62 + 0.01 * dice(10);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            cv.Set(c.l + x, c.t + y, Lerp(deep, pale, std::pow(double(y) / (horizon * h), 1.6)));
+    for (int s = 0; s < 40; ++s) {
+        const int x = dice(w), y = dice(int(h * horizon * 0.6));
+        cv.Set(c.l + x, c.t + y, Lerp(deep, kWhite, 0.45 + 0.01 * dice(50)));
+    }
+    const double bx = w * (0.25 + 0.05 * dice(11)), by = h * (horizon - 0.12 - 0.01 * dice(12));
+    const double br = w * (0.12 + 0.01 * dice(14));
+    const Rgba body = Hsv(hue + 160, 0.35, 0.9);
+    EachPixel(c, [&](int x, int y, double, double) {
+        const double dx = x - c.l + 0.5 - bx, dy = y - c.t + 0.5 - by, d = std::sqrt(dx * dx + dy * dy) / br;
+        if (d < 1) cv.Set(x, y, Lerp(body, Scaled(body, 0.7), d * d));
+        else if (d < 1.8) cv.Blend(x, y, WithAlpha(body, 0.25 * Falloff((d - 1) / 0.8, 0.0)));
+    });
+    const Noise ridge(seed + std::uint32_t(k) * 977u, 24, 1 << 20, 1 << 20, w + 48, 48);
+    for (int layer = 0; layer < 2; ++layer) {
+        const Rgba ground = Hsv(hue + 30, 0.4, layer == 0 ? 0.26 : 0.1);
+        const double base = h * (horizon + 0.06 + 0.14 * layer), rise = h * (0.12 - 0.03 * layer);
+        for (int x = 0; x < w; ++x) {
+            const int top = int(base - rise * ridge.At(x + 24 * layer, 12 + 12 * layer));
+            for (int y = std::max(0, top); y < h; ++y)
+                cv.Set(c.l + x, c.t + y, Scaled(ground, 1.0 - 0.4 * (y - top) / h));
+        }
+    }
+    cv.Outline(c.l, c.t, c.r, c.b, 2, Hsv(hue, 0.2, 0.75));
 }
 
 void PaintBand(Canvas& cv, const Cell& c, const std::string& label) {
@@ -427,17 +532,10 @@ void PaintSky(Canvas& cv, bool far, std::uint32_t seed) {
     }
 }
 
-std::string CellLabel(const PictureSpec& pic, std::size_t k) {
-    if (pic.label == " ") return "";
-    if (pic.cells.size() <= 1) return pic.label;
-    const std::string number = std::to_string(pic.firstNumber + int(k));
-    return pic.label.empty() ? number : pic.label + " " + number;
-}
-
 bool SoftLook(Look look) {
     switch (look) {
         case Look::Bullets: case Look::Bolt: case Look::Beam: case Look::Glow: case Look::Ring: case Look::Ship:
-        case Look::Crater: case Look::Band: case Look::SkyNear:
+        case Look::Crater: case Look::Band: case Look::SkyNear: case Look::Warning:
             return true;
         default: return false;
     }
@@ -461,32 +559,35 @@ Canvas DrawPicture(const PictureSpec& pic, unsigned masks) {
         const Cell& c = cells[k];
         const double h = hue + double(k % 6) * 10.0;
         const std::string label = CellLabel(pic, k);
-        const std::string number = pic.cells.size() > 1 ? std::to_string(pic.firstNumber + int(k)) : "";
         switch (pic.look) {
             case Look::Hull:
                 PaintHull(cv, c, h);
-                SmallName(cv, c, label, number, kInkLight);
+                SmallName(cv, c, label, kInkLight);
                 break;
             case Look::Round:
                 PaintRound(cv, c, h, false);
-                SmallName(cv, c, label, number, kInkLight);
+                SmallName(cv, c, label, kInkLight);
                 break;
             case Look::Item:
                 PaintRound(cv, c, 45 + double(k) * 30, true);
                 cv.TextInBox(c.l + 4, c.t + 4, c.r - 4, c.b - 4, label, kInkDark, 2);
                 break;
+            case Look::Medal: PaintMedal(cv, c, int(k), int(cells.size())); break;
+            case Look::Pointer: PaintPointer(cv, c, k % 2 == 1); break;
             case Look::Ruin:
                 PaintRuin(cv, c, seed + std::uint32_t(k));
-                SmallName(cv, c, label, number, Hsv(30, 0.2, 0.7));
+                SmallName(cv, c, label, Hsv(30, 0.2, 0.7));
                 break;
             case Look::Crater: PaintCrater(cv, c); break;
             case Look::Console:
                 PaintConsole(cv, c, h);
-                SmallName(cv, c, label, number, kInkLight);
+                SmallName(cv, c, label, kInkLight);
                 break;
             case Look::Frame: cv.Outline(c.l, c.t, c.r, c.b, 2, Hsv(h, 0.2, 0.85)); break;
-            case Look::Panel: PaintPanel(cv, c, h); break;
+            case Look::Panel: PaintPanel(cv, c, h, pic.windows); break;
             case Look::Label: cv.TextInBox(c.l, c.t, c.r, c.b, label, Hsv(h, 0.3, 0.95), 8); break;
+            case Look::Warning: PaintWarning(cv, c, label, k); break;
+            case Look::Scene: PaintScene(cv, c, k, seed); break;
             case Look::Band: PaintBand(cv, c, label); break;
             case Look::Bullets: PaintBullet(cv, c, ShapeOfCell(k), ColourOf(pic.file, k)); break;
             case Look::Bolt: PaintBolt(cv, c, ColourOf(pic.file, k)); break;
