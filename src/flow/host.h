@@ -28,6 +28,7 @@ public:
     // Opens the window (again) in the given style and tells whether it is fullscreen: a fullscreen window
     // that cannot be had falls back to a window. Vertical sync is applied separately.
     virtual bool CreateWindow(bool fullscreen) { return fullscreen; }
+    // Vertical sync on the window, and the pacing that goes with it.
     void SetVerticalSync(bool on);
 
 protected:

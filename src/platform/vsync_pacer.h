@@ -8,9 +8,10 @@ public:
     void Restart() { started_ = false; }
     // Called each time the display returns. Sleeps, in whole milliseconds rounded down, for what remains
     // until the frame's due time; each frame is then due one budget after the previous one, so the rounding
-    // does not add up and the loop keeps 60 frames a second on average. A display that returns late never
-    // lets the due time fall more than one frame behind; the frame after a stall is therefore not held.
-    // On a 60 Hz display that single frame of slack absorbs the refresh jitter: no frame waits at all.
+    // does not add up and the loop keeps 60 frames a second on average. The due time never falls more than
+    // a frame behind the last display, so a stall is not made up for (only the frame after it is not held).
+    // On a 60 Hz display the due time settles about that frame behind the refreshes, and a display that
+    // wakes a little late or early never makes a frame wait.
     void AfterDisplay();
 
     static constexpr double kBudgetSeconds = 1.0 / 60;
