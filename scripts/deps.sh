@@ -1,7 +1,7 @@
 #!/bin/bash
 # Installs the Debian packages the game, its tools and its tests need; quick when all are present.
 set -e
-PKGS="build-essential cmake pkg-config libsfml-dev libgtest-dev libbenchmark-dev clang libclang-rt-14-dev \
+PKGS="build-essential cmake pkg-config libsfml-dev libx11-dev libgtest-dev libbenchmark-dev clang libclang-rt-14-dev \
 xvfb xauth xdotool libgl1-mesa-dri fonts-dejavu-core fonts-yanone-kaffeesatz imagemagick zlib1g-dev"
 missing=""
 for p in $PKGS; do

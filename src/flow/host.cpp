@@ -6,6 +6,17 @@ namespace {
 const char* const kTitle = "Tyrn Bolvane";
 }
 
+void Host::Display() {
+    Present();
+    if (vsync_) pacer_.AfterDisplay();
+}
+
+void Host::SetVerticalSync(bool on) {
+    vsync_ = on;
+    pacer_.Restart();
+    ApplyVerticalSync(on);
+}
+
 WindowHost::WindowHost() : input_(&focus_) {}
 
 bool WindowHost::PollEvent(WindowEvent& ev) {
@@ -15,9 +26,10 @@ bool WindowHost::PollEvent(WindowEvent& ev) {
     return got;
 }
 
-void WindowHost::CreateWindow(bool fullscreen) {
+bool WindowHost::CreateWindow(bool fullscreen) {
     window_.Create(unsigned(w_resolution_w), unsigned(w_resolution_h), kTitle, fullscreen, false);
     focus_ = true;
+    return window_.IsFullscreen();
 }
 
 void ScriptedHost::UseWindow(bool on) {
@@ -62,7 +74,7 @@ bool ScriptedHost::PollEvent(WindowEvent& ev) {
     return true;
 }
 
-void ScriptedHost::Display() {
+void ScriptedHost::Present() {
     ++displays_;
     if (window_) window_->Display();
 }

@@ -10,6 +10,7 @@
 
 #include "platform/input.h"
 #include "platform/target.h"
+#include "platform/vsync_pacer.h"
 #include "platform/window.h"
 
 class Host {
@@ -20,11 +21,23 @@ public:
     // Called at the head of every menu, game, pause and ending frame.
     virtual void BeginFrame() {}
     virtual bool PollEvent(WindowEvent& ev) = 0;
-    virtual void Display() = 0;
+    // Shows the frame. With vertical sync on, the loop is then held to 60 frames a second should the
+    // display return sooner (see VsyncPacer); without it the frame limiter alone paces the loop.
+    void Display();
     virtual void Close() = 0;
-    // Opens the window (again) in the given style; vertical sync is applied separately.
-    virtual void CreateWindow(bool fullscreen) { (void)fullscreen; }
-    virtual void SetVerticalSync(bool on) { (void)on; }
+    // Opens the window (again) in the given style and tells whether it is fullscreen: a fullscreen window
+    // that cannot be had falls back to a window. Vertical sync is applied separately.
+    virtual bool CreateWindow(bool fullscreen) { return fullscreen; }
+    // Vertical sync on the window, and the pacing that goes with it.
+    void SetVerticalSync(bool on);
+
+protected:
+    virtual void Present() = 0;
+    virtual void ApplyVerticalSync(bool on) { (void)on; }
+
+private:
+    VsyncPacer pacer_;
+    bool vsync_ = false;
 };
 
 // The real game: one window, the keyboard (while the window has focus) and the joysticks.
@@ -34,11 +47,13 @@ public:
     DrawTarget& Target() override { return window_; }
     const InputSource& Input() const override { return input_; }
     bool PollEvent(WindowEvent& ev) override;
-    void Display() override { window_.Display(); }
     void Close() override { window_.Close(); }
-    void CreateWindow(bool fullscreen) override;
-    void SetVerticalSync(bool on) override { window_.SetVerticalSync(on); }
+    bool CreateWindow(bool fullscreen) override;
     Window& GetWindow() { return window_; }
+
+protected:
+    void Present() override { window_.Display(); }
+    void ApplyVerticalSync(bool on) override { window_.SetVerticalSync(on); }
 
 private:
     Window window_;
@@ -72,9 +87,11 @@ public:
     const InputSource& Input() const override { return keys_; }
     void BeginFrame() override;
     bool PollEvent(WindowEvent& ev) override;
-    void Display() override;
     void Close() override { closed_ = true; }
     bool Closed() const { return closed_; }
+
+protected:
+    void Present() override;
 
 private:
     HeadlessTarget headless_;

@@ -1,5 +1,7 @@
 #include "flow/main_routine.h"
 
+#include <cstdio>
+
 #include "combat/laser.h"
 #include "combat/player.h"
 #include "combat/pools.h"
@@ -17,6 +19,7 @@
 #include "persistence/replay.h"
 #include "persistence/scores.h"
 #include "persistence/settings.h"
+#include "platform/display.h"
 #include "platform/image.h"
 
 namespace {
@@ -45,7 +48,7 @@ void EnsureUserFiles() {
 
 void OpenWindow(Host& host) {
     opt_fullscreen_old = opt_fullscreen;
-    host.CreateWindow(opt_fullscreen);
+    fullscreenWindow = host.CreateWindow(opt_fullscreen);
     host.SetVerticalSync(false);
     if (vsync_opt) host.SetVerticalSync(true);
     Camera.SetCenter(400, 300);
@@ -147,6 +150,11 @@ void RunOuterLoop(Host& host) {
 }
 
 int RunGame() {
+    // Without a display SFML would abort the process; say why and stop before it is touched.
+    if (!DisplayAvailable()) {
+        std::fprintf(stderr, "no display could be opened: DISPLAY is unset or cannot be reached\n");
+        return 1;
+    }
     WindowHost host;
     StartUp(host);
     RunOuterLoop(host);

@@ -24,6 +24,7 @@ void Window::Create(unsigned width, unsigned height, const std::string& title, b
     // A fullscreen mode the display cannot give falls back to a window.
     if (fullscreen && mode.isValid()) style = sf::Style::Fullscreen;
     impl_->win.create(mode, title, style, ctx);
+    fullscreen_ = style == sf::Style::Fullscreen && impl_->win.isOpen();
     if (!impl_->win.isOpen() && style == sf::Style::Fullscreen)
         impl_->win.create(mode, title, sf::Style::Resize | sf::Style::Close | sf::Style::Titlebar, ctx);
     impl_->win.setVerticalSyncEnabled(vsync);

@@ -17,6 +17,8 @@ public:
     // Opens (or reopens) the window; a fullscreen mode that cannot be had falls back to a window.
     void Create(unsigned width, unsigned height, const std::string& title, bool fullscreen, bool vsync);
     bool IsOpen() const;
+    // Whether the window as last created is fullscreen (false after a fallback to a window).
+    bool IsFullscreen() const { return fullscreen_; }
     void Close();
     bool PollEvent(WindowEvent& ev);
     bool HasFocus() const { return focus_; }
@@ -39,4 +41,5 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     bool focus_ = true;
+    bool fullscreen_ = false;
 };

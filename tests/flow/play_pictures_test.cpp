@@ -23,7 +23,7 @@ public:
     DrawTarget& Target() override { return target; }
     const InputSource& Input() const override { return keys; }
     bool PollEvent(WindowEvent&) override { return false; }
-    void Display() override {}
+    void Present() override {}
     void Close() override {}
 
     OffscreenTarget target;

@@ -13,6 +13,7 @@ int inputDelay = 0;
 float menuClock = 0;
 float menuScroll = 0;
 bool quitAtOnce = false;
+bool fullscreenWindow = false;
 int save_replay = 0;
 
 int ReadMenuKeys(const InputSource& in) {
@@ -48,7 +49,7 @@ void ClampAspect() {
 FloatRect ScreenRectByAspect() {
     ClampAspect();
     FloatRect r{0, 0, 800, 600};
-    if (opt_fullscreen) {
+    if (fullscreenWindow) {
         if (widescreen == ASPECT_16_10) r = FloatRect{-134, 0, 934, 600};
         if (widescreen == ASPECT_16_9) r = FloatRect{-80, 0, 880, 600};
     }
@@ -96,7 +97,7 @@ void RecreateWindow(Host& host) {
     ApplyVerticalSync(host);
     if (opt_fullscreen == opt_fullscreen_old) return;
     opt_fullscreen_old = opt_fullscreen;
-    host.CreateWindow(opt_fullscreen);
+    fullscreenWindow = host.CreateWindow(opt_fullscreen);
     ApplyVerticalSync(host);
     Camera.SetCenter(400, 300);
     Camera.Move(0, 0);

@@ -39,9 +39,13 @@ int ReadMenuKeys(const InputSource& in);
 // The code that the held keys and the pad give this frame (no delay, no sound); 0 when nothing is held.
 int ReadMenuCode(const InputSource& in);
 
+// The window as last created is fullscreen. An option switched on the settings screen counts only once the
+// window has been made again, and a fullscreen window that could not be had fell back to a window.
+extern bool fullscreenWindow;
+
 // `widescreen` brought into 0..2.
 void ClampAspect();
-// The fixed screen rectangle for the current aspect: 800 x 600 in a window, widened in fullscreen.
+// The fixed screen rectangle for the current aspect: 800 x 600 in a window, widened in a fullscreen one.
 FloatRect ScreenRectByAspect();
 // The view set to that rectangle on the camera and the target.
 void SetViewByAspect(DrawTarget& target);

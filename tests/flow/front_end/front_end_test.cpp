@@ -157,7 +157,9 @@ TEST(FrontEnd, ViewByAspect) {
         {true, -3, 0, {0, 0, 800, 600}},
     };
     for (const Case& c : cases) {
-        opt_fullscreen = c.fullscreen;
+        // The window decides, not the option (which may be switched but not yet applied).
+        fullscreenWindow = c.fullscreen;
+        opt_fullscreen = !c.fullscreen;
         widescreen = c.aspect;
         FloatRect r = ScreenRectByAspect();
         EXPECT_EQ(widescreen, c.wantAspect);
@@ -166,6 +168,7 @@ TEST(FrontEnd, ViewByAspect) {
         EXPECT_EQ(r.top, c.want.top);
         EXPECT_EQ(r.bottom, c.want.bottom);
     }
+    fullscreenWindow = false;
     opt_fullscreen = false;
     widescreen = 0;
 }

@@ -17,25 +17,27 @@
 #include "flow/recording_target.h"
 #include "platform/clock.h"
 
-// Keys come from the test; the window calls are counted.
+// Keys come from the test; the window calls are counted. A display that cannot go fullscreen gives a window.
 class RecordingHost final : public Host {
 public:
     RecordingTarget target;
     ScriptedInput keys;
     int windowsCreated = 0;
     bool lastFullscreen = false;
+    bool fullscreenFails = false;
     std::optional<bool> vsync;
 
     DrawTarget& Target() override { return target; }
     const InputSource& Input() const override { return keys; }
     bool PollEvent(WindowEvent&) override { return false; }
-    void Display() override {}
+    void Present() override {}
     void Close() override {}
-    void CreateWindow(bool fullscreen) override {
+    bool CreateWindow(bool fullscreen) override {
         ++windowsCreated;
         lastFullscreen = fullscreen;
+        return fullscreen && !fullscreenFails;
     }
-    void SetVerticalSync(bool on) override { vsync = on; }
+    void ApplyVerticalSync(bool on) override { vsync = on; }
 };
 
 class ScreenDriver : public ::testing::Test {

@@ -14,6 +14,7 @@ class SettingsScreen : public ScreenDriver {
 protected:
     void TearDown() override {
         opt_fullscreen = opt_fullscreen_old = false;
+        fullscreenWindow = false;
         vsync_opt = false;
         musicVolume = soundVolume = 100;
         bulletcolor = 0;
@@ -127,4 +128,46 @@ TEST_F(SettingsScreen, LeavingSavesAndRecreatesTheWindowOnlyOnChange) {
     Press(Key::Z);
     EXPECT_EQ(menulayer, MENU_MAIN);
     EXPECT_EQ(host.windowsCreated, 1);
+}
+
+// FULLSCREEN switched on changes nothing on screen until the screen is left and the window is made again;
+// a display that cannot go fullscreen gives a window, and the view stays that of a window.
+TEST_F(SettingsScreen, TheViewFollowsTheWindowAsLastCreated) {
+    struct Case {
+        const char* name;
+        bool fullscreenFails;
+        FloatRect afterLeaving;
+    };
+    const Case cases[] = {
+        {"fullscreen", false, {-134, 0, 934, 600}},
+        {"fell back to a window", true, {0, 0, 800, 600}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        opt_fullscreen = opt_fullscreen_old = false;
+        fullscreenWindow = false;
+        widescreen = ASPECT_16_10;
+        host.fullscreenFails = c.fullscreenFails;
+        menulayer = MENU_SETTINGS;
+        menuCursor = 10;
+        Press(Key::Left);
+        ASSERT_TRUE(opt_fullscreen);
+        Frame();
+        FloatRect r = host.target.view.GetRect();
+        EXPECT_EQ(r.left, 0);
+        EXPECT_EQ(r.top, 0);
+        EXPECT_EQ(r.right, 800);
+        EXPECT_EQ(r.bottom, 600);
+
+        Press(Key::X);
+        ASSERT_EQ(menulayer, MENU_MAIN);
+        EXPECT_TRUE(host.lastFullscreen);
+        EXPECT_TRUE(opt_fullscreen_old);
+        Frame();
+        r = host.target.view.GetRect();
+        EXPECT_EQ(r.left, c.afterLeaving.left);
+        EXPECT_EQ(r.top, c.afterLeaving.top);
+        EXPECT_EQ(r.right, c.afterLeaving.right);
+        EXPECT_EQ(r.bottom, c.afterLeaving.bottom);
+    }
 }

@@ -42,7 +42,7 @@ public:
         events.pop_front();
         return true;
     }
-    void Display() override { ++displays; }
+    void Present() override { ++displays; }
     void Close() override {}
 
     RecordingTarget target;

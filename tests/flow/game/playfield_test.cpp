@@ -202,7 +202,8 @@ TEST(PlayfieldCamera, FollowsTheOffsetAndShakes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClearField();
-        opt_fullscreen = c.fullscreen;
+        fullscreenWindow = c.fullscreen;
+        opt_fullscreen = !c.fullscreen;  // the window decides, not the option
         widescreen = c.aspect;
         ViewOffSetX = c.offset;
         CameraShakeIntensity[0] = c.shake;
@@ -217,6 +218,7 @@ TEST(PlayfieldCamera, FollowsTheOffsetAndShakes) {
         EXPECT_FLOAT_EQ(r.bottom, c.want.bottom);
         EXPECT_FLOAT_EQ(CameraShakeIntensity[0], c.wantShake);
     }
+    fullscreenWindow = false;
     opt_fullscreen = false;
     widescreen = ASPECT_4_3;
 
