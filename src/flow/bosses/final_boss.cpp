@@ -310,7 +310,8 @@ void SpokeVolley(double S) {
     if (B.var[7] > 6) B.var[7] = 6;
     Bpart& p = B.part[kLeftBattery];
     for (float j = 0; j < 8; j += 1) {
-        const float a = S + 45 * j;
+        // The spoke's heading stays double: a + 1.5 and a - 1.5 are taken before any rounding.
+        const double a = S + 45 * j;
         Pt o = At(p, 0, 0);
         ShootBullet(o.x, o.y, 10, a, BULLET_IMG_LARGE, BULLET_SINGLE, false, 1);
         ShootBullet(o.x, o.y, 10.15, a + 1.5, BULLET_IMG_LARGE, BULLET_SINGLE, false, 1);

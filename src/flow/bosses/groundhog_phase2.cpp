@@ -116,7 +116,8 @@ void ForwardSpirals() {
     if (!Every(7)) return;
     PlaySound(MGSFX);
     const float t = Timer();
-    const float spin = static_cast<float>(6.5426 * t);
+    // Kept in double until the angle is handed over; only then is it rounded.
+    const double spin = 6.5426 * t;
     for (int k = 0; k <= 3; ++k) {
         const double speed = 16 - 0.5 * k;
         for (double arm : {0.0, 120.0, -120.0}) {

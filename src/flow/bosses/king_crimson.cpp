@@ -270,7 +270,7 @@ void HullBatteries() {
         CreateParticle(B.x - 83, B.y - 40, 0, 0, 8, PARTICLE_RING, 1.0);
         const float b = Random(0, 360);
         for (float k = 0; k <= 9; k += 1) {
-            for (double turn : {0.0, 120.0, -120.0}) {
+            for (float turn : {0.f, 120.f, -120.f}) {
                 const float angle = 180 + b + turn + 5 * k;
                 ShootBullet(B.x + 83, B.y - 40, 4, angle, BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_AIM, true, k);
                 ShootBullet(B.x - 83, B.y - 40, 4, angle, BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_AIM, true, k);

@@ -33,10 +33,11 @@ void DestroyOrbiters() {
 
 void PlaceOrbits() {
     boss& B = ThisBoss();
-    const double t = B.timer;
+    // The timer divides in float; the phases are double and so are the sines.
+    const float t = B.timer;
     const Vec2f c = B.core.sprite.GetPosition();
     for (int j = 1; j <= 3; ++j) {
-        const double ox = 150 * std::sin(t / 62) * std::sin(t / 22 + kPhase[j - 1]);
+        const double ox = 150 * std::sin(double(t / 62)) * std::sin(t / 22 + kPhase[j - 1]);
         const double oy = 100 * std::cos(t / 22 + kPhase[j - 1]);
         Bpart& orb = Orb(j);
         orb.sprite.SetPosition(static_cast<float>(c.x + ox), static_cast<float>(c.y + oy));
@@ -81,7 +82,7 @@ void ChangePattern() {
 void NeedleSpray() {
     boss& B = ThisBoss();
     if (!(B.var[6] > 2 && B.cooldown[2] < 0)) return;
-    const double t = B.timer;
+    const float t = B.timer;
     const float speed = 6 + B.var[6] / 7;
     ShootBullet(B.x - 20, B.y - 20, speed, static_cast<float>(90 - 4.467 * t), BULLET_IMG_NEEDLE, BULLET_STRAIGHT,
                 false, 0);
@@ -102,7 +103,7 @@ void Beams(float v) {
     if (v > 20 && v <= 70) mode = LASER_WARNING;
     if (v > 80 && v < 190) mode = LASER_FIRING;
     if (mode < 0) return;
-    const double t = B.timer;
+    const float t = B.timer;
     for (int k = 1; k <= kOrbiters; ++k) {
         if (!Live(k)) continue;
         const Vec2f p = Orbiter(k).sprite.GetPosition();
@@ -155,14 +156,14 @@ void Streams(float v) {
 void Rings(float v) {
     boss& B = ThisBoss();
     if (!(v > 30 && static_cast<int>(v) % 7 == 0)) return;
-    const double t = B.timer;
+    const float t = B.timer;
     for (int j = 1; j <= 3; ++j) {
         const int trio[3] = {j, j + 3, j + 6};
         float angle[3];
         for (int n = 0; n < 3; ++n) {
             const Bpart& o = Orbiter(trio[n]);
             const Bpart& orb = OrbOf(trio[n]);
-            angle[n] = static_cast<float>(GetAngle(PieceX(o), PieceY(o), PieceX(orb), PieceY(orb)) + t);
+            angle[n] = GetAngle(PieceX(o), PieceY(o), PieceX(orb), PieceY(orb)) + t;
         }
         for (int n = 0; n < 3; ++n)
             if (Live(trio[n]))
@@ -180,21 +181,21 @@ void Rings(float v) {
 void Rosettes(float v) {
     boss& B = ThisBoss();
     if (v != 20) return;
-    const double t = B.timer;
+    const float t = B.timer;
     static constexpr double kSpeeds[5] = {6.0, 5.7, 5.4, 5.1, 4.8};
     for (int k = 1; k <= kOrbiters; ++k) {
         if (!Live(k)) continue;
         const int ox = PieceX(Orbiter(k)), oy = PieceY(Orbiter(k));
         for (float r = 0; r <= 5; r += 1)
             for (float s : kSpeeds)
-                ShootBullet(ox, oy, s, static_cast<float>(60 * r + t), BULLET_IMG_MEDIUM_B, BULLET_SINGLE, false, 1);
+                ShootBullet(ox, oy, s, 60 * r + t, BULLET_IMG_MEDIUM_B, BULLET_SINGLE, false, 1);
     }
     PlaySound(MG3SFX);
 }
 
 void Fight() {
     boss& B = ThisBoss();
-    const double t = B.timer;
+    const float t = B.timer;
     if (t < 100) {
         // The pattern is drawn anew every frame until the platform settles; the last draw stands.
         B.var[1] = 0;
@@ -209,7 +210,7 @@ void Fight() {
     if (t <= 4060) {
         B.MoveTo(static_cast<int>(400 + 70 * std::sin(double(aika / 70))), static_cast<int>(200 + 30 * std::cos(double(aika / 50))), 30);
     } else {
-        const double away = 8 * (t - 4060);
+        const float away = 8 * (t - 4060);
         B.MoveTo(static_cast<int>(400 - away), static_cast<int>(200 - away), 30);
     }
 

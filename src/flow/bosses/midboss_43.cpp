@@ -18,10 +18,11 @@ namespace {
 
 void Move() {
     boss& B = ThisBoss();
-    const double f = B.var[1];
+    // The frame counter divides in float; the sine and cosine are taken in double.
+    const float f = B.var[1];
     if (f <= 4060)
-        B.MoveTo(static_cast<int>(400 + 70 * std::sin(f / 40)), static_cast<int>(200 + 10 * std::cos(f / 70) + B.var[6]),
-                 30);
+        B.MoveTo(static_cast<int>(400 + 70 * std::sin(double(f / 40))),
+                 static_cast<int>(200 + 10 * std::cos(double(f / 70)) + B.var[6]), 30);
     else
         B.MoveTo(400, static_cast<int>(200 - 8 * (f - 4060)), 30);
 }
@@ -47,7 +48,7 @@ void Exhaust() {
     CreateParticle(B.x + 20, B.y + 70, 10, 0, 8, PARTICLE_GLOW, 1.0);
 }
 
-void Missiles(double t) {
+void Missiles(float t) {
     boss& B = ThisBoss();
     if (static_cast<int>(t - 8) % 38 == 0) PlaySound(MissileLaunchSFX);
     // Five pairs, innermost first, two frames apart.
@@ -80,7 +81,7 @@ void Fan() {
     PlaySound(MGSFX);
 }
 
-void BrakingSpirals(double t) {
+void BrakingSpirals(float t) {
     boss& B = ThisBoss();
     const double a = 18.4 * t;
     ShootBullet(B.x, B.y, 7.5, static_cast<float>(a), BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH, false, 5);
@@ -98,7 +99,7 @@ void AimedFive() {
 }
 
 // Thirty spokes of five speeds from the nose, the whole ring turning with the timer.
-void SpokeRing(double t) {
+void SpokeRing(float t) {
     boss& B = ThisBoss();
     for (float d = 0; d <= 29; d += 1)
         for (float c = 0; c <= 4; c += 1) {
@@ -110,7 +111,7 @@ void SpokeRing(double t) {
 
 void Attacks() {
     boss& B = ThisBoss();
-    const double t = B.timer;
+    const float t = B.timer;
     const int T = B.timerInt;
     const int it = static_cast<int>(t);
 

@@ -42,9 +42,10 @@ void DestroyGuns() {
 
 void Move() {
     boss& B = ThisBoss();
-    const double f = B.var[1];
-    const int hoverY = static_cast<int>(100 + 10 * std::cos(f / 70) + B.var[6]);
-    if (f <= 4120 && B.var[7] <= 0) B.MoveTo(static_cast<int>(400 + 100 * std::sin(f / 50)), hoverY, 60);
+    // The frame counter divides in float; the sine and cosine are taken in double.
+    const float f = B.var[1];
+    const int hoverY = static_cast<int>(100 + 10 * std::cos(double(f / 70)) + B.var[6]);
+    if (f <= 4120 && B.var[7] <= 0) B.MoveTo(static_cast<int>(400 + 100 * std::sin(double(f / 50))), hoverY, 60);
     // During a charge it slides over the ship's captured x.
     if (B.var[7] > 0 && B.var[7] < 230) B.MoveTo(static_cast<int>(B.var[3]), hoverY, 30);
     if (f > 4120) {
@@ -83,7 +84,7 @@ void ChargeClock() {
 
 // ---- Block C: attacks -------------------------------------------------------------------------------------
 
-void WreckSpirals(double t) {
+void WreckSpirals(float t) {
     const double a = 2.463 * t;
     const struct {
         int gun;
@@ -96,7 +97,7 @@ void WreckSpirals(double t) {
     if (EitherGunLost()) PlaySound(MG4SFX);
 }
 
-void CrossVolley(double t) {
+void CrossVolley(float t) {
     boss& B = ThisBoss();
     B.var[4] = 0;
     for (float r = 0; r <= 1; r += 1) {
@@ -193,7 +194,7 @@ void Attacks() {
         B.var[7] = 95;
         B.var[3] = Player.sprite.GetPosition().x;
     }
-    const double t = B.timer;
+    const float t = B.timer;
     const int it = static_cast<int>(t);
     if (it % 4 == 0) WreckSpirals(t);
     if (t > 230 && t < 600 && it % 11 == 0) CrossVolley(t);

@@ -62,8 +62,8 @@ void Dying() {
     DeathExplosions(120, 350);
     DeathFlavour(120, 350);
     // The hull keeps sinking along its lane, swaying.
-    const double t = B.timer;
-    B.MoveTo(static_cast<int>(B.var[7] + 20 * std::sin(t / 50)), static_cast<int>(t - B.var[6]), 60);
+    const float t = B.timer;
+    B.MoveTo(static_cast<int>(B.var[7] + 20 * std::sin(double(t / 50))), static_cast<int>(t - B.var[6]), 60);
     if (!DeathSequenceEnds()) return;
     WhiteClosingBlast(8);
 }

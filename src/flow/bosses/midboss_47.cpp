@@ -23,7 +23,7 @@ void Move() {
         B.MoveTo(static_cast<int>(400 + 150 * std::sin(double(B.timer / 40))), 200, 20);
         return;
     }
-    const double dive = std::min<double>(std::max<double>(30 * (B.var[1] - 4150), 0.0), 6000.0);
+    const float dive = std::min(std::max(30 * (B.var[1] - 4150), 0.f), 6000.f);
     B.MoveTo(400, static_cast<int>(200 + dive), 20);
     // Holding the timer past every window keeps it from firing while it leaves.
     B.timer = 8000;

@@ -29,9 +29,10 @@ void Move() {
         return;
     }
     const float f = B.var[1];
-    const double dive = std::min<double>(std::max<double>(30 * (f - 4150), 0.0), 6000.0);
-    B.MoveTo(static_cast<int>(400 + 3 * amp * std::sin(double(f / 20))), static_cast<int>(130 + amp * std::sin(f / 24) + dive),
-             20);
+    const float dive = std::min(std::max(30 * (f - 4150), 0.f), 6000.f);
+    // The sines are taken in double, as everywhere else.
+    B.MoveTo(static_cast<int>(400 + 3 * amp * std::sin(double(f / 20))),
+             static_cast<int>(130 + amp * std::sin(double(f / 24)) + dive), 20);
     // Holding the timer past every window keeps it from firing while it leaves.
     B.timer = 8000;
 }
@@ -109,7 +110,8 @@ void MachineGuns(float t) {
         ShootBullet(lx, y, 10, b - 90 - k, BULLET_IMG_MEDIUM_C, BULLET_STRAIGHT, false, 1);
         ShootBullet(rx, y, 10, b + 90 + k, BULLET_IMG_MEDIUM_C, BULLET_STRAIGHT, false, 1);
     }
-    if (t > 800) B.var[5] += static_cast<float>(-2.2 * std::sin(t / 25 + 1.57));
+    // The sum is worked out in double and rounded once, as it is stored.
+    if (t > 800) B.var[5] += -2.2 * std::sin(t / 25 + 1.57);
 }
 
 // Beams fanning upward to both sides, fencing the space above and beside the boss.
@@ -148,7 +150,7 @@ void Attacks() {
     const int T = B.timerInt;
 
     if (t < 300) B.var[6] += 1;
-    B.var[6] = std::max<double>(std::min<double>(B.var[6], 70.0), 20.0);
+    B.var[6] = std::max(std::min(B.var[6], 70.f), 20.f);
 
     if (B.cooldown[1] < 0 && t > 150 && t < 450) Spirals();
     if (t > 150 && t < 550) Missiles(t);

@@ -139,9 +139,10 @@ void TurningSideFans() {
     Bpart& core = B.core;
     PlaySound(MG4SFX);
     const float w = 18 * B.var[6];
-    for (int b = 0; b <= 5; ++b) {
-        const double slow = b / 3.0;
-        const float fan = static_cast<float>(24 * b);
+    for (float b = 0; b <= 5; b += 1) {
+        // b / 3 divides in float, as the counter is a float.
+        const float slow = b / 3;
+        const float fan = 24 * b;
         ShootBullet(PX(core, -50, 50), PY(core, -50, 50), 6 - slow, w - 120 - fan, BULLET_IMG_SMALL, BULLET_STRAIGHT,
                     false, 0);
         ShootBullet(PX(core, -65, 30), PY(core, -65, 30), 7 - slow, w - 125 - fan, BULLET_IMG_LARGE, BULLET_STRAIGHT,
@@ -242,9 +243,9 @@ void TangentSpiral() {
     boss& B = ThisBoss();
     PlaySound(MGSFX);
     static constexpr double kArms[4] = {1.57, 3.14, 4.71, 6.28};
-    for (int b = 0; b <= 3; ++b) {
+    for (float b = 0; b <= 3; b += 1) {
         for (double o : kArms) {
-            const double phi = B.var[6] / -5 + o + b / 10.0;
+            const double phi = B.var[6] / -5 + o + b / 10;
             const int px = static_cast<int>(B.x + 70 * std::sin(phi));
             const int py = static_cast<int>(B.y - 50 + 70 * std::cos(phi));
             // Square to the radius, so the arms sweep round the centre.
@@ -257,9 +258,10 @@ void TangentSpiral() {
 
 void WavyStream() {
     boss& B = ThisBoss();
-    for (int b = 0; b <= 29; ++b)
-        ShootBullet(B.x, B.y - 50, 8 + b / 6.0, 3 * std::sin(b / 3.0), BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, true,
-                    static_cast<float>(b));
+    // The speed is worked out in float; the sine of the float b / 3 in double.
+    for (float b = 0; b <= 29; b += 1)
+        ShootBullet(B.x, B.y - 50, 8 + b / 6, 3 * std::sin(double(b / 3)), BULLET_IMG_MEDIUM_B, BULLET_STRAIGHT, true,
+                    b);
 }
 
 void PatternSpiralAndStream(float t) {
@@ -323,8 +325,8 @@ void DeathSequence() {
     const float t = B.timer;
     B.MoveTo(static_cast<int>(400 + 50 * std::sin(double(aika / 40)) + d * std::cos(double(t / 6))),
              static_cast<int>(150 + 20 * std::cos(double(aika / 35)) + d * std::sin(double(t / 6))), 60);
-    const double m1 = std::clamp<double>(d, 0.0, 100.0);
-    const double m2 = std::clamp<double>(d, 0.0, 140.0);
+    const float m1 = std::clamp(d, 0.f, 100.f);
+    const float m2 = std::clamp(d, 0.f, 140.f);
     B.core.sprite.SetColor(Color(static_cast<std::uint8_t>(105 + m1), static_cast<std::uint8_t>(105 - m1),
                                  static_cast<std::uint8_t>(165 - m2), 255));
     if (DeathSequenceEnds()) FinalBlast(30, 255);

@@ -87,8 +87,9 @@ void BeamClock() {
         B.var[6] -= 1;
     if (B.var[6] > 30) B.var[6] = 30;
     if (B.var[6] >= 0) {
-        const double u = B.var[6] / 12.0 - 1;
-        B.var[7] = static_cast<float>(std::fabs((4 * u - std::pow(u, 6) + 5) / 5));
+        // u is the float var[6] / 12 - 1; the power is taken in double.
+        const float u = B.var[6] / 12 - 1;
+        B.var[7] = static_cast<float>(std::fabs((4 * u - std::pow(double(u), 6) + 5) / 5));
     } else {
         B.var[7] = 1;
     }
@@ -193,16 +194,17 @@ void Sweeps() {
     for (const Sweep& s : kSweeps) {
         if (B.timerInt == s.start) B.var[0] = GetAngle_P(B.x, B.y);
         if (!(t > s.start && t <= s.start + 20)) continue;
+        // In the text's order: (var[0] + 80) + 7c, or (var[0] - 80) - 7c, each step rounded to float.
         if (EveryFrames(t, s.fireEvery))
             for (float c = 0; c <= 11; c += 1)
-                ShootBullet(B.x, B.y - 60, 5 + 0.8 * c, B.var[0] + s.side * (80 + 7 * c),
+                ShootBullet(B.x, B.y - 60, 5 + 0.8 * c, B.var[0] + s.side * 80 + s.side * 7 * c,
                             c == 11 ? BULLET_IMG_LARGE : BULLET_IMG_MEDIUM_B, BULLET_SINGLE, false, 20 - c);
         if (EveryFrames(t, 3)) PlaySound(MG4SFX);
         B.var[0] += s.step;
     }
 }
 
-void Sway(float div, float sink) {
+void Sway(float div, double sink) {
     boss& B = ThisBoss();
     const float t = B.timer;
     B.MoveTo(static_cast<int>(400 + 80 * std::sin(double(t / 30))),
@@ -243,7 +245,7 @@ void PhaseOne() {
 bool PhaseTwo() {
     boss& B = ThisBoss();
     B.var[0] += 1;
-    Sway(60, static_cast<float>(2 * std::pow(static_cast<double>(B.var[0]), 1.1)));
+    Sway(60, 2 * std::pow(static_cast<double>(B.var[0]), 1.1));
     if (B.y > 1000) {
         BossLeaves();
         return false;

@@ -103,8 +103,9 @@ void GunCycle() {
 // Twenty points round the hull, each throwing three dashing shots outward and a short one back inward.
 void DashRings() {
     boss& B = ThisBoss();
-    const double t = B.timer;
+    const float t = B.timer;
     PlaySound(MGSFX);
+    // t / 24 divides in float before it meets the double turn.
     for (int b = 0; b <= 19; ++b) {
         const double th = 0.3488888888888889 * b + t / 24;
         const int px = static_cast<int>(B.x + 100 * std::cos(th) - 12);

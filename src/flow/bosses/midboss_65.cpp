@@ -61,11 +61,12 @@ void SpinStreams() {
 // then a large shot from each gun along each swing.
 void TwinRings() {
     boss& B = ThisBoss();
-    const double t = B.timer;
+    const float t = B.timer;
     const int x = B.x, y = B.y;
-    const double s = GetAngle_P(x, y);
-    const double swing[3] = {70 * std::asin(std::sin(t / 30)), 70 * std::asin(std::sin(t / 20)),
-                             70 * std::asin(std::sin(t / 10))};
+    const float s = GetAngle_P(x, y);
+    // The timer divides in float; the sine and arcsine are taken in double.
+    const double swing[3] = {70 * std::asin(std::sin(double(t / 30))), 70 * std::asin(std::sin(double(t / 20))),
+                             70 * std::asin(std::sin(double(t / 10)))};
     const float speeds[3] = {7, 9, 11};
     const int radii[3] = {40, 30, 20};
     for (int b = 0; b <= 19; ++b) {

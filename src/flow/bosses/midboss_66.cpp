@@ -56,8 +56,9 @@ void WarningLines() {
 // Two beams of bullets from the pods, straight down at first, then fanning out as var[3] grows.
 void BulletBeams() {
     const boss& B = ThisBoss();
-    const double t = B.timer;
+    const float t = B.timer;
     PlaySound(MG4SFX);
+    // t / 5 divides in float before it meets the double turn.
     for (int b = 0; b <= 5; ++b) {
         const double th = 1.0466666666666666 * b + t / 5;
         const double th2 = 1.0466666666666666 * b - t / 5;

@@ -156,8 +156,9 @@ void OpeningVolley(bool right, bool left, float speedBase, float speedStep) {
     PlaySound(ExfumeSFX);
 }
 
-// Twin arcs from the top corners; `a` swings with the timer in steps of 30 frames.
-void TwinArc(int ox, float a, float turn) {
+// Twin arcs from the top corners; `a` swings with the timer in steps of 30 frames. It stays double until each
+// bullet's angle is handed over.
+void TwinArc(int ox, double a, float turn) {
     boss& B = ThisBoss();
     for (float k = 0; k <= 9; k += 1) {
         ShootBullet(B.x + ox, B.y - 100, 8.5, a + 30 * k, BULLET_IMG_MEDIUM_SPIN, BULLET_STRAIGHT, false, 0);
@@ -268,7 +269,7 @@ void SideSprays() {
 void FourArmedSpiral() {
     boss& B = ThisBoss();
     B.var[3] += 1;
-    for (double off : {45.0, 135.0, 225.0, 315.0})
+    for (float off : {45.f, 135.f, 225.f, 315.f})
         ShootBullet(B.x, B.y - 25, 4 + B.var[3] / 10, 7 * B.var[3] + off, BULLET_IMG_MEDIUM_SPIN, BULLET_BRAKE_DASH,
                     false, 5);
 }
@@ -313,11 +314,11 @@ void PhaseOne() {
     if (window(270, 580)) B.var[2] += B.var[1] == 1 ? 1.754 : -1.754;
     if (window(270, 580) && reload2 == 10) {
         const int ti = static_cast<int>(B.timer);
-        TwinArc(60, static_cast<float>(-150 + 30 * std::sin(static_cast<double>(ti / -30))), 2);
+        TwinArc(60, -150 + 30 * std::sin(static_cast<double>(ti / -30)), 2);
     }
     if (window(270, 580) && reload2 < 0) {
         const int ti = static_cast<int>(B.timer);
-        TwinArc(-60, static_cast<float>(-150 + 30 * std::sin(static_cast<double>(ti / 30))), -2);
+        TwinArc(-60, -150 + 30 * std::sin(static_cast<double>(ti / 30)), -2);
         reload2 = 20;
     }
     if (window(330, 690) && reload6 < 0 && MiddleAlive()) {

@@ -63,7 +63,8 @@ void BreakBursts() {
 
 void Recoil(float strength) {
     boss& B = ThisBoss();
-    B.var[3] -= static_cast<float>(strength * std::cos(B.part[kTurret].angle / 57.3));
+    // Worked out in double and rounded once, as it is stored.
+    B.var[3] -= strength * std::cos(B.part[kTurret].angle / 57.3);
 }
 
 }  // namespace pipespider
@@ -95,20 +96,29 @@ void PlaceParts() {
     const Vec2f c = B.core.sprite.GetPosition();
     const double s = 20 * std::sin(double(aika / 30));
     const double w = 5 * std::sin(double(B.timer / 3));
-    auto place = [&](int k, double dx, double dy) {
+    auto still = [&](int k, int dx) {
         Bpart& p = B.part[k];
-        p.sprite.SetPosition(c.x + p.offsetX + dx, c.y + p.offsetY + dy);
+        p.sprite.SetPosition(c.x + p.offsetX + dx, c.y + p.offsetY);
     };
-    place(7, 0, 0);
-    place(kHatch, 0, 0);
-    place(kLeftFlap, -7.0 * B.part[kLeftFlap].frame, 0);
-    place(kRightFlap, 7.0 * B.part[kRightFlap].frame, 0);
-    place(kTurret, 0, 0);
+    auto bob = [&](int k) {
+        Bpart& p = B.part[k];
+        p.sprite.SetPosition(c.x + p.offsetX, c.y + p.offsetY + s);
+    };
+    // The pods' wobble is added before the bob, in that order.
+    auto wobble = [&](int k) {
+        Bpart& p = B.part[k];
+        p.sprite.SetPosition(c.x + p.offsetX, c.y + p.offsetY + w + s);
+    };
+    still(7, 0);
+    still(kHatch, 0);
+    still(kLeftFlap, -7 * B.part[kLeftFlap].frame);
+    still(kRightFlap, 7 * B.part[kRightFlap].frame);
+    still(kTurret, 0);
     // The arms and everything on them bob together; the pods wobble a little more.
-    for (int k : {5, 1, 3, kSocketUpperLeft, kSocketLowerLeft, kLeftGun}) place(k, 0, s);
-    place(kLeftPod, 0, w + s);
-    for (int k : {6, 2, 4, kSocketUpperRight, kSocketLowerRight, kRightGun}) place(k, 0, s);
-    place(kRightPod, 0, w + s);
+    for (int k : {5, 1, 3, kSocketUpperLeft, kSocketLowerLeft, kLeftGun}) bob(k);
+    wobble(kLeftPod);
+    for (int k : {6, 2, 4, kSocketUpperRight, kSocketLowerRight, kRightGun}) bob(k);
+    wobble(kRightPod);
 }
 
 void Spin() {
@@ -420,8 +430,8 @@ void DeathSequence() {
     }
     if (d == 50) BigBlast(static_cast<int>(c.x + 100), static_cast<int>(c.y + 100));
     if (d == 120) BigBlast(static_cast<int>(c.x - 100), static_cast<int>(c.y - 100));
-    const double m1 = std::clamp<double>(d, 0.0, 100.0);
-    const double m2 = std::clamp<double>(d, 0.0, 140.0);
+    const float m1 = std::clamp(d, 0.f, 100.f);
+    const float m2 = std::clamp(d, 0.f, 140.f);
     B.core.sprite.SetColor(Color(static_cast<std::uint8_t>(105 + m1), static_cast<std::uint8_t>(105 - m1),
                                  static_cast<std::uint8_t>(165 - m2), 255));
     B.var[1] += d / 30;

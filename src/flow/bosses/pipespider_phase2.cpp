@@ -45,7 +45,7 @@ void WreckRing(int g, float t) {
 }
 
 // Seven aimed crosses from one point just off the socket's centre, which one draw of r picks.
-void AimedCross(int socket, float r, float speedStep) {
+void AimedCross(int socket, float r, double speedStep) {
     Bpart& S = Part(socket);
     const int sx = PointX(S, 0, 0), sy = PointY(S, 0, 0);
     const double u = (S.angle + 0.785) * r;
@@ -64,7 +64,7 @@ void SocketFan(int socket, float t, int sign) {
     PlaySound(ExfumeSFX);
     for (int b = 0; b <= 9; ++b)
         for (int m = 0; m <= 2; ++m)
-            ShootBullet(PointX(S, 0, 0), PointY(S, 0, 0), 4 + 0.5 * m, 6 * t + sign * (8.0 * b - 4.0 * m),
+            ShootBullet(PointX(S, 0, 0), PointY(S, 0, 0), 4 + 0.5 * m, 6 * t + sign * 8 * b - sign * 4 * m,
                         BULLET_IMG_SMALL, BULLET_SINGLE, false, 11);
 }
 
@@ -81,9 +81,10 @@ void GunPair(int g) {
 // Braking bullets from a lost gun's mount, fanned to one side (sign +1 for the left mount).
 void WreckFan(int g, int sign) {
     Bpart& G = Part(g);
-    for (int b = 0; b <= 9; ++b)
-        ShootBullet(PointX(G, 0, 0), PointY(G, 0, 0), 4 + b / 10.0, static_cast<float>(sign * (45 - 6 * b)),
-                    BULLET_IMG_LARGE_SPIN, BULLET_BRAKE_AIM, false, static_cast<float>(b));
+    // The counter is a float: b / 10 divides in float.
+    for (float b = 0; b <= 9; b += 1)
+        ShootBullet(PointX(G, 0, 0), PointY(G, 0, 0), 4 + b / 10, sign * (45 - 6 * b), BULLET_IMG_LARGE_SPIN,
+                    BULLET_BRAKE_AIM, false, b);
 }
 
 void BlastWithRecoil() {
@@ -166,7 +167,8 @@ void RingVolley(int socket, float t, int sign) {
     Bpart& S = Part(socket);
     for (int b = 0; b <= 5; ++b) {
         for (int m = 0; m <= 1; ++m) {
-            const double angle = 60.0 * b + sign * t / 3;
+            // A float sum, rounded before the second bullet's 15 is added.
+            const float angle = 60 * b + sign * t / 3;
             ShootBullet(PointX(S, 0, 0), PointY(S, 0, 0), static_cast<float>(4 + m), angle, BULLET_IMG_LARGE,
                         BULLET_SINGLE, false, 10);
             ShootBullet(PointX(S, 0, 0), PointY(S, 0, 0), static_cast<float>(4 + m), angle + 15, BULLET_IMG_LARGE,

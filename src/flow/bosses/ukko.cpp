@@ -147,7 +147,7 @@ void HullSpirals() {
     if (B.cooldown[0] >= 0) return;
     B.cooldown[0] = 5;
     B.var[4] += 1;
-    const double t = B.timer;
+    const float t = B.timer;
     for (float b = 0; b <= 4; b += 1) {
         float speed = 9 - b * B.var[4] / 240;
         float delay = 2 * b;
@@ -193,7 +193,7 @@ void FourArmedStream() {
     boss& B = ThisBoss();
     if (B.cooldown[3] >= 0) return;
     B.cooldown[3] = 10;
-    const double t = B.timer;
+    const float t = B.timer;
     for (float b = 0; b <= 5; b += 1) {
         float delay = 3 * b + 1;
         float a1 = static_cast<float>(1.575 * t), a2 = static_cast<float>(1.575 * t + 180);
@@ -209,7 +209,7 @@ void FourArmedStream() {
 void HullStreams(bool counted) {
     boss& B = ThisBoss();
     if (counted) B.var[4] += 1;
-    const double t = B.timer;
+    const float t = B.timer;
     const double turn = counted ? 180 : 0;
     for (float b = 0; b <= 4; b += 1) {
         float speed = 8 - b * B.var[4] / 120;

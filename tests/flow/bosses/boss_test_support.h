@@ -20,6 +20,15 @@
 
 namespace boss_test {
 
+// `v` as a value known only at run time. Tests that work a script's arithmetic out by hand pass their inputs
+// through it, so that the compiler does not fold the sines and cosines at build time: its folding is exact to
+// the last bit, the C library's sine at run time (which the game uses) may differ from it there.
+template <class T>
+T AtRunTime(T v) {
+    volatile T held = v;
+    return held;
+}
+
 // The ship never dies in these runs; only the test (or the ship's shots when `shoot`) changes the boss.
 inline void StepSafely(HeadlessSession& s, int frames = 1, bool shoot = false) {
     SessionInput in;

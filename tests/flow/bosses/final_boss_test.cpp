@@ -374,3 +374,36 @@ TEST(FinalBoss, OpeningStarOfPhaseSix) {
     ExpectVolley(star);
     EXPECT_EQ(B.cooldown[1], 3) << "reloaded with 4, less the loop's 1";
 }
+
+// Phase 2's spoke volley at t = 504: with S = 65 asin(sin(t / 45)) (the float t / 45, the rest in double) each
+// spoke's heading a = S + 45j stays double, so its side bullets head at a + 1.5 and a - 1.5 rounded once. Rounding
+// a to float first moves two of the sixteen side bullets.
+TEST(FinalBoss, SpokeHeadingsStayDoubleUntilEachBullet) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    boss& B = boss_test::StartWithBoss(s, BOSS_FINAL);
+    B.phase = 2;
+    B.timer = 504;
+    B.timerInt = 504;
+    ReadyForVolley();
+    boss_test::RunScriptOf(0);
+    ASSERT_EQ(B.var[7], 1);
+    ASSERT_EQ(aAMMUS, 8 * 5 + 8);
+    const float t = boss_test::AtRunTime(504.f);
+    const double S = 65 * std::asin(std::sin(double(t / 45)));
+    const float speeds[4] = {10, 10.15f, 10.15f, 10.3f};
+    int other = 0;
+    for (int j = 0; j < 8; ++j) {
+        SCOPED_TRACE(j);
+        const double a = S + 45 * static_cast<float>(j);
+        const double turns[4] = {0, 1.5, -1.5, 0};
+        for (int n = 0; n < 4; ++n) {
+            const bullet& p = Pati[5 * j + n];
+            EXPECT_EQ(p.speed, speeds[n]);
+            EXPECT_EQ(p.angle, static_cast<float>(a + turns[n]));
+            other += static_cast<float>(static_cast<float>(a) + turns[n]) != p.angle;
+        }
+        EXPECT_EQ(Pati[5 * j + 4].angle, static_cast<float>(a)) << "the trailing line";
+    }
+    EXPECT_EQ(other, 2);
+}

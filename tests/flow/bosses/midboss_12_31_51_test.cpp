@@ -16,6 +16,7 @@
 #include "combat/pools.h"
 #include "core/globals.h"
 #include "core/map.h"
+#include "core/random.h"
 #include "flow/flow_fixture.h"
 #include "flow/game/boss_dispatch.h"
 #include "flow/session.h"
@@ -234,6 +235,47 @@ TEST(Midboss51, SwingingStreamsAndJumpingRing) {
     EXPECT_NEAR(sx / 36, oldX, 1.0);
     EXPECT_NEAR(sy / 36, oldY, 1.0);
     EXPECT_NE(B.core.sprite.GetPosition().x, oldX);
+}
+
+// Pattern 4's wavy stream at t = 90, after the tangent spiral's 16 bullets: the counter b is a float, so the
+// speed 8 + b / 6 is a float sum of a float quotient, and the heading 3 sin(b / 3) takes the sine (in double) of
+// the float b / 3; ShootBullet adds the aim in float. Dividing in double gives 4 other speeds (b = 25:
+// 12.1666670 for 12.1666660) and other headings.
+TEST(Midboss51, WavyStreamDividesTheFloatCounterInFloat) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    boss& B = StartMidboss(s, MIDBOSS_51);
+    B.phase = 2;
+    B.var[4] = 4;
+    B.var[6] = 0;
+    B.timer = 90;
+    B.timerInt = 90;
+    B.core.sprite.SetPosition(400, 100);
+    B.x = 400;
+    B.y = 100;
+    Player.sprite.SetPosition(310.75f, 450.25f);
+    ReadyForVolley();
+    RunScript();
+    ASSERT_EQ(aAMMUS, 16 + 30);
+    const float aim = GetAngle(400, 50, 310, 450);
+    int otherSpeeds = 0, otherHeadings = 0;
+    for (int k = 0; k <= 29; ++k) {
+        SCOPED_TRACE(k);
+        const float b = boss_test::AtRunTime(static_cast<float>(k));
+        const float speed = 8 + b / 6;
+        const float heading = static_cast<float>(3 * std::sin(double(b / 3))) + aim;
+        const bullet& p = Pati[16 + k];
+        EXPECT_EQ(p.speed, speed);
+        EXPECT_EQ(p.angle, heading);
+        EXPECT_EQ(p.delay, b);
+        const double bd = b;
+        otherSpeeds += static_cast<float>(8 + bd / 6) != speed;
+        otherHeadings += static_cast<float>(3 * std::sin(bd / 3)) + aim != heading;
+    }
+    EXPECT_EQ(Pati[16 + 25].speed, 12.166666f);
+    EXPECT_EQ(static_cast<float>(8 + boss_test::AtRunTime(25.0) / 6), 12.166667f);
+    EXPECT_EQ(otherSpeeds, 4);
+    EXPECT_GT(otherHeadings, 0);
 }
 
 // Random draws of the attacks and deaths, each frame run alone. CreateParticle draws once per particle.

@@ -3,6 +3,7 @@
 // attacks, and a damaged run to its defeat.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "boss_test_support.h"
@@ -303,4 +304,34 @@ TEST(Nimbus, SweepAngleFallsByTheDoubleStepAndIsStoredAsAFloat) {
         EXPECT_EQ(B.var[2], expected);
         EXPECT_NE(expected, inFloat);
     }
+}
+
+// The right twin arc of phase 1 (reload2 at 10) at t = 360: a = -150 + 30 sin((int)t / -30) is a double and stays
+// one until each bullet's angle a + 30b (and a + 30b + 2) is handed over. Rounding a to float first moves 16 of
+// the 20 headings.
+TEST(Nimbus, TwinArcKeepsItsAngleDoubleUntilEachBullet) {
+    HeadlessSession s;
+    boss& B = StartWithNimbus(s, 300);
+    ASSERT_EQ(B.phase, 1);
+    B.timer = 360;
+    B.timerInt = 360;
+    reload2 = 10;
+    reload6 = 50;
+    ReadyForVolley();
+    const int x = B.x, y = B.y;
+    boss_test::RunScriptOf(0);
+    ASSERT_EQ(aAMMUS, 20);
+    const double a = -150 + 30 * std::sin(static_cast<double>(boss_test::AtRunTime(360) / -30));
+    int other = 0;
+    for (int k = 0; k <= 9; ++k) {
+        SCOPED_TRACE(k);
+        const float b = static_cast<float>(k);
+        EXPECT_EQ(Pati[2 * k].sprite.GetPosition().x, x + 60);
+        EXPECT_EQ(Pati[2 * k].sprite.GetPosition().y, y - 100);
+        EXPECT_EQ(Pati[2 * k].angle, static_cast<float>(a + 30 * b));
+        EXPECT_EQ(Pati[2 * k + 1].angle, static_cast<float>(a + 30 * b + 2));
+        other += static_cast<float>(a) + 30 * b != Pati[2 * k].angle;
+        other += static_cast<float>(a) + 30 * b + 2 != Pati[2 * k + 1].angle;
+    }
+    EXPECT_EQ(other, 16);
 }

@@ -3,6 +3,7 @@
 // the random draws and volleys its attacks make, and a run that shoots it down.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "boss_test_support.h"
@@ -13,6 +14,7 @@
 #include "combat/pools.h"
 #include "core/globals.h"
 #include "flow/flow_fixture.h"
+#include "flow/bosses/pipespider.h"
 #include "flow/game/boss_dispatch.h"
 #include "flow/session.h"
 #include "support/draws.h"
@@ -325,4 +327,26 @@ TEST(Pipespider, SocketFanOfPhaseTwo) {
         for (int m = 0; m < 3; ++m)
             fan.push_back({px, py, 4 + 0.5 * m, 6.0 * 396 + 8 * b - 4 * m, BULLET_IMG_SMALL, BULLET_SINGLE, 11});
     ExpectVolley(fan);
+}
+
+// A cannon blast's recoil var[3] -= S cos(a / 57.3) is worked out in double and rounded once, as it is stored;
+// rounding the push to float before it is taken off gives another var[3] for most facings.
+TEST(Pipespider, RecoilRoundsOnceAsItIsStored) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    boss& B = StartWithPipespider(s);
+    i = 0;
+    int other = 0;
+    for (int a = -180; a <= 180; a += 7) {
+        SCOPED_TRACE(a);
+        const float before = -123.456f;
+        B.var[3] = before;
+        B.part[kTurret].angle = a;
+        pipespider::Recoil(500);
+        const double push = 500 * std::cos(boss_test::AtRunTime(a) / 57.3);
+        const float want = static_cast<float>(before - push);
+        EXPECT_EQ(B.var[3], want);
+        other += before - static_cast<float>(push) != want;
+    }
+    EXPECT_GT(other, 0);
 }

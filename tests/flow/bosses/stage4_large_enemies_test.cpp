@@ -312,6 +312,146 @@ TEST(Stage4LargeEnemies, OrbiterPlatformPatternDraws) {
     EXPECT_TRUE(sawThree);
 }
 
+// Kind 42's orbits and beams divide the float timer in float before the double phases join it: at t = 1234
+// orb j stands at the core + (150 sin(t/62) sin(t/22 + phi_j), 100 cos(t/22 + phi_j)), orbiter m of it at the orb
+// + (40 cos(t/10 + phi_m), 40 sin(t/10 + phi_m)), and orbiter k's beam (pattern 1, warning) at var[4] + (5 + 15
+// xRANK) sin(t/10 + 3.14 k / 3). The same sums with the quotients taken in double put the pieces and the beams
+// elsewhere.
+TEST(Stage4LargeEnemies, OrbitsAndBeamsDivideTheTimerInFloat) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    StartWith(s, {MIDBOSS_42});
+    boss& B = Pomo[0];
+    B.core.sprite.SetPosition(412.5f, 196.25f);
+    B.x = 412;
+    B.y = 196;
+    B.timer = 1234;
+    B.timerInt = 1234;
+    B.var[1] = 50;  // pattern 1, inside its warning window
+    B.var[2] = 1;
+    B.var[4] = 12.5f;
+    xRANK = 0.25f;
+    RunScriptOf(0);
+    const double kPhase[3] = {0, 2.0724, -2.0724};
+    const float t = boss_test::AtRunTime(1234.f);
+    const double td = t;
+    const Vec2f c{412.5f, 196.25f};
+    int otherPieces = 0, otherBeams = 0;
+    for (int j = 1; j <= 3; ++j) {
+        const double ph = kPhase[j - 1];
+        const float ox = static_cast<float>(c.x + 150 * std::sin(double(t / 62)) * std::sin(t / 22 + ph));
+        const float oy = static_cast<float>(c.y + 100 * std::cos(t / 22 + ph));
+        const float otherX = static_cast<float>(c.x + 150 * std::sin(td / 62) * std::sin(td / 22 + ph));
+        EXPECT_EQ(B.part[11 + j].sprite.GetPosition().x, ox) << "orb " << j;
+        EXPECT_EQ(B.part[11 + j].sprite.GetPosition().y, oy) << "orb " << j;
+        otherPieces += otherX != ox;
+        for (int m = 1; m <= 3; ++m) {
+            const int k = 3 * (j - 1) + m;
+            const double pm = kPhase[m - 1];
+            const Vec2f p = B.part[k].sprite.GetPosition();
+            EXPECT_EQ(p.x, static_cast<float>(ox + 40 * std::cos(t / 10 + pm))) << "orbiter " << k;
+            EXPECT_EQ(p.y, static_cast<float>(oy + 40 * std::sin(t / 10 + pm))) << "orbiter " << k;
+            otherPieces += static_cast<float>(ox + 40 * std::cos(td / 10 + pm)) != p.x;
+            const float beam = static_cast<float>(12.5f + (5 + 15 * xRANK) * std::sin(t / 10 + 3.14 * k / 3));
+            EXPECT_EQ(Laser[k].angle, beam) << "beam " << k;
+            EXPECT_EQ(Laser[k].x, p.x);
+            otherBeams += static_cast<float>(12.5f + (5 + 15 * xRANK) * std::sin(td / 10 + 3.14 * k / 3)) != beam;
+        }
+    }
+    EXPECT_GT(otherPieces, 0);
+    EXPECT_GT(otherBeams, 0);
+}
+
+// The movement targets, truncated to whole pixels, are worked out from float quotients and double sines, and
+// the core moves toward them. Kind 43 at var[1] = 2678 aims at x 342 (341 with a double quotient); kind 44 at
+// var[1] = 3277 at x 441 (442); kind 48 leaving at var[1] = 4260 with a sway of 20 at y 3449, where a float sine of
+// 177.5 would give 3450. The dying twin (kind 45) divides its timer in float too; there every frame's target
+// comes out the same either way.
+TEST(Stage4LargeEnemies, MovementTargetsInTheStatedTypes) {
+    struct Case {
+        const char* name;
+        int kind;
+        float counter;      // var[1]
+        float timer;
+        float deathFrames;  // -5 while fighting
+        int x, y;           // the target worked out by hand
+        int otherX, otherY; // the target of the other reading
+        float div;
+    };
+    const float f43 = boss_test::AtRunTime(2678.f), f44 = boss_test::AtRunTime(3277.f);
+    const float f48 = boss_test::AtRunTime(4260.f), t45 = boss_test::AtRunTime(1000.f);
+    const double d43 = f43, d44 = f44, d45 = t45;
+    const Case kCases[] = {
+        {"43 hover", MIDBOSS_43, f43, 700, -5, static_cast<int>(400 + 70 * std::sin(double(f43 / 40))),
+         static_cast<int>(200 + 10 * std::cos(double(f43 / 70))), static_cast<int>(400 + 70 * std::sin(d43 / 40)),
+         static_cast<int>(200 + 10 * std::cos(d43 / 70)), 30},
+        {"44 hover", MIDBOSS_44, f44, 300, -5, static_cast<int>(400 + 100 * std::sin(double(f44 / 50))),
+         static_cast<int>(100 + 10 * std::cos(double(f44 / 70))), static_cast<int>(400 + 100 * std::sin(d44 / 50)),
+         static_cast<int>(100 + 10 * std::cos(d44 / 70)), 60},
+        {"45 dying", MIDBOSS_45, 0, t45, 5, static_cast<int>(250 + 20 * std::sin(double(t45 / 50))), 200,
+         static_cast<int>(250 + 20 * std::sin(d45 / 50)), 200, 60},
+        {"48 leaving", MIDBOSS_48, f48, 500, -5, static_cast<int>(400 + 3 * 20 * std::sin(double(f48 / 20))),
+         static_cast<int>(130 + 20 * std::sin(double(f48 / 24)) + 3300), static_cast<int>(400 + 60 * std::sin(f48 / 20)),
+         static_cast<int>(130 + 20 * std::sin(f48 / 24) + 3300), 20},
+    };
+    EXPECT_EQ(kCases[0].x, 342);
+    EXPECT_EQ(kCases[0].otherX, 341);
+    EXPECT_EQ(kCases[1].x, 441);
+    EXPECT_EQ(kCases[1].otherX, 442);
+    EXPECT_EQ(kCases[3].y, 3449);
+    EXPECT_EQ(kCases[3].otherY, 3450);
+    TempWorkDir dir;
+    HeadlessSession s;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        StartWith(s, {c.kind});
+        boss& B = Pomo[0];
+        const Vec2f start{300.5f, 200.25f};
+        B.core.sprite.SetPosition(start.x, start.y);
+        B.x = 300;
+        B.y = 200;
+        B.var[1] = c.counter;
+        B.var[6] = c.kind == MIDBOSS_48 ? 20 : c.kind == MIDBOSS_45 ? 800 : 0;
+        B.var[7] = c.kind == MIDBOSS_45 ? 250 : -5;
+        B.timer = c.timer;
+        B.timerInt = static_cast<int>(c.timer);
+        B.deathFrames = c.deathFrames;
+        RunScriptOf(0);
+        const Vec2f moved = B.core.sprite.GetPosition();
+        B.core.sprite.SetPosition(start.x, start.y);
+        B.MoveTo(c.x, c.y, c.div);
+        EXPECT_EQ(moved.x, B.core.sprite.GetPosition().x);
+        EXPECT_EQ(moved.y, B.core.sprite.GetPosition().y);
+    }
+}
+
+// Kind 48's machine-gun sweep adds -2.2 sin(t / 25 + 1.57) to var[5] on every even frame from t = 802: the sum
+// is worked out in double and rounded once, as it is stored. Rounding each step to float before adding first
+// drifts apart at t = 844.
+TEST(Stage4LargeEnemies, MachineGunSweepRoundsOnceAsItIsStored) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    StartWith(s, {MIDBOSS_48});
+    boss& B = Pomo[0];
+    B.var[5] = 0;
+    float want = 0, stepped = 0;
+    int driftAt = -1;
+    for (int t = 802; t <= 900; t += 2) {
+        B.timer = static_cast<float>(t);
+        B.timerInt = t;
+        B.var[1] = 1000;
+        B.var[6] = 40;
+        B.deathFrames = -5;
+        RunScriptOf(0);
+        const float tf = boss_test::AtRunTime(static_cast<float>(t));
+        want = static_cast<float>(want + -2.2 * std::sin(tf / 25 + 1.57));
+        stepped += static_cast<float>(-2.2 * std::sin(tf / 25 + 1.57));
+        ASSERT_EQ(B.var[5], want) << "t " << t;
+        if (driftAt < 0 && stepped != want) driftAt = t;
+    }
+    EXPECT_EQ(driftAt, 844);
+}
+
 // The death routines: explosions on their cadence draw their two offsets, and the closing blast draws the ring's
 // spin plus each emitter's offsets (and, for 42 and 43, each emitter's life).
 TEST(Stage4LargeEnemies, DeathRoutineDraws) {

@@ -17,6 +17,7 @@
 #include "combat/pools.h"
 #include "core/globals.h"
 #include "core/map.h"
+#include "core/random.h"
 #include "flow/flow_fixture.h"
 #include "flow/game/boss_dispatch.h"
 #include "flow/session.h"
@@ -400,6 +401,146 @@ TEST(Stage6Midbosses, SecretCraftLaserAimDraws) {
     EXPECT_EQ(draws.Count(), 4);
 }
 
+// The timer divides in float before it meets a double term, and the sine or arcsine is then taken in double.
+// Kind 65's twin rings at t = 1000: 1000 / 30 is not a whole float, so the 20 x 2 shots of the slowest ring
+// (and the two large shots that follow it) take other headings when the quotient is taken in double; t / 20 and
+// t / 10 are whole and agree. Kind 66's bullet beams at t = 501 (spread 8): 501 / 5 in float moves every beam.
+TEST(Stage6Midbosses, TimerQuotientsAreFloat) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    {
+        SCOPED_TRACE("kind 65");
+        boss& B = StartMidboss(s, MIDBOSS_65);
+        B.core.sprite.SetPosition(400, 150);
+        B.x = 400;
+        B.y = 150;
+        B.timer = 1000;
+        B.timerInt = 1000;
+        B.cooldown[1] = B.cooldown[2] = B.cooldown[3] = 50;
+        B.cooldown[4] = -1;  // the twin rings are due; the lasers neither aim nor arm
+        Player.sprite.SetPosition(331.5f, 470.25f);
+        ReadyForVolley();
+        RunScript();
+        ASSERT_EQ(aAMMUS, 126);
+        const float t = boss_test::AtRunTime(1000.f);
+        const double td = t;
+        const float aim = GetAngle_P(400, 150);
+        const int divisors[3] = {30, 20, 10}, radii[3] = {40, 30, 20};
+        const float speeds[3] = {7, 9, 11};
+        int otherRing = 0, otherLarge = 0;
+        auto heading = [&](int side, int n) {
+            return static_cast<float>(aim + side * (70 * std::asin(std::sin(double(t / divisors[n])))));
+        };
+        auto otherHeading = [&](int side, int n) {
+            return static_cast<float>(aim + side * (70 * std::asin(std::sin(td / divisors[n]))));
+        };
+        for (int b = 0; b <= 19; ++b)
+            for (int side : {1, -1})
+                for (int n = 0; n < 3; ++n) {
+                    const bullet& p = Pati[6 * b + (side == 1 ? 0 : 3) + n];
+                    const double phi = 0.314 * b;
+                    EXPECT_EQ(p.sprite.GetPosition().x, static_cast<int>(400 + 70 * side + radii[n] * std::cos(phi)));
+                    EXPECT_EQ(p.sprite.GetPosition().y, static_cast<int>(150 - 27 + radii[n] * std::sin(phi)));
+                    EXPECT_EQ(p.speed, speeds[n]);
+                    EXPECT_EQ(p.angle, heading(side, n)) << "b " << b << " side " << side << " ring " << n;
+                    otherRing += otherHeading(side, n) != heading(side, n);
+                }
+        int k = 120;  // then the large shots, fastest first, left before right
+        for (int n = 2; n >= 0; --n)
+            for (int side : {-1, 1}) {
+                const bullet& p = Pati[k++];
+                EXPECT_EQ(p.sprite.GetPosition().x, 400 + 70 * side);
+                EXPECT_EQ(p.speed, speeds[n]);
+                EXPECT_EQ(p.angle, heading(side, n)) << "large shot " << k;
+                otherLarge += otherHeading(side, n) != heading(side, n);
+            }
+        EXPECT_EQ(otherRing, 40);
+        EXPECT_EQ(otherLarge, 2);
+    }
+    {
+        SCOPED_TRACE("kind 66");
+        boss& B = StartMidboss(s, MIDBOSS_66);
+        B.core.sprite.SetPosition(400, 150);
+        B.x = 400;
+        B.y = 150;
+        B.timer = 501;
+        B.timerInt = 501;
+        B.var[1] = 500;
+        B.var[3] = 20;         // grows and is held at 8
+        B.cooldown[3] = -100;  // the beams fan out
+        Player.sprite.SetPosition(300.5f, 480.5f);
+        ReadyForVolley();
+        RunScript();
+        ASSERT_EQ(B.var[3], 8);
+        ASSERT_EQ(aAMMUS, 12);
+        const float t = boss_test::AtRunTime(501.f);
+        const double td = t;
+        int other = 0;
+        for (int b = 0; b <= 5; ++b)
+            for (int side : {-1, 1}) {
+                const bullet& p = Pati[2 * b + (side == 1 ? 1 : 0)];
+                const double th = 1.0466666666666666 * b - side * double(t / 5);
+                const double thOther = 1.0466666666666666 * b - side * (td / 5);
+                EXPECT_EQ(p.sprite.GetPosition().x, static_cast<int>(400 + 85 * side + 30 * std::cos(th)));
+                EXPECT_EQ(p.sprite.GetPosition().y, static_cast<int>(150 + 110 + 15 * std::sin(th)));
+                EXPECT_EQ(p.speed, 20);
+                EXPECT_EQ(p.angle, static_cast<float>(8 * std::cos(th))) << "b " << b << " side " << side;
+                other += static_cast<float>(8 * std::cos(thOther)) != p.angle;
+            }
+        EXPECT_GE(other, 10);
+    }
+}
+
+// Kind 63 sums its floats in the text's order. A sweep's fan angle is (var[0] + 80) + 7c, each step rounded to
+// float: with var[0] = 16.0000095 the sixth shot (c = 5) heads at 131, where var[0] + (80 + 7c) would give
+// 131.000015. The beam width u = var[6] / 12 - 1 is a float quotient (the power then taken in double): with the
+// clock falling from 29 to 28 the width is 0.942935884, where a double quotient gives 0.942935526.
+TEST(Stage6Midbosses, BeamCannonSumsInFloatInTheTextsOrder) {
+    TempWorkDir dir;
+    HeadlessSession s;
+    boss& B = StartMidboss(s, MIDBOSS_63);
+    B.core.sprite.SetPosition(400, 150);
+    B.x = 400;
+    B.y = 150;
+    B.timer = 662;
+    B.timerInt = 662;
+    const float v = 16.0000095f;
+    B.var[0] = v;
+    ReadyForVolley();
+    RunScript();
+    ASSERT_EQ(aAMMUS, 12);
+    int other = 0;
+    for (int c = 0; c <= 11; ++c) {
+        const float angle = v + 80 + 7 * c;
+        EXPECT_EQ(Pati[c].angle, angle) << c;
+        other += v + static_cast<float>(80 + 7 * c) != angle;
+    }
+    EXPECT_EQ(Pati[5].angle, 131.f);
+    EXPECT_EQ(v + static_cast<float>(80 + 35), 131.000015f);
+    EXPECT_GT(other, 0);
+
+    struct Case {
+        float clock;  // var[6] before the frame; the frame lowers it by one
+        float width;  // var[7] after it
+    };
+    const Case kCases[] = {{29, 0.942935884f}, {6, 0.52545321f}, {3, 0.266353756f}, {18, 1.33228672f}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.clock);
+        B.var[6] = c.clock;
+        B.var[9] = -5;
+        B.timer = 10;
+        B.timerInt = 10;
+        RunScript();
+        const float clock = boss_test::AtRunTime(c.clock - 1);
+        const float u = clock / 12 - 1;
+        const float width = static_cast<float>(std::fabs((4 * u - std::pow(double(u), 6) + 5) / 5));
+        const double ud = double(clock) / 12 - 1;
+        EXPECT_EQ(B.var[7], width);
+        EXPECT_EQ(width, c.width);
+        EXPECT_NE(static_cast<float>(std::fabs((4 * ud - std::pow(ud, 6) + 5) / 5)), width);
+    }
+}
+
 // The ship under each mid-boss shoots it down for real (its hit points cut to make the run short), through the
 // death routine to the removal.
 TEST(Stage6Midbosses, ShotDownRuns) {
@@ -488,11 +629,12 @@ TEST(Stage6Midbosses, MainPathVolleys) {
         const float sweep = B.var[0];
         RunBossLoop();
         EXPECT_FLOAT_EQ(B.var[0], sweep - 8) << "the sweep turns after the shots";
+        // Each fan angle is the float sum (var[0] + 80) + 7c, in the text's order.
         std::vector<WantBullet> want;
         for (int c = 0; c < 12; ++c)
-            want.push_back({double(x), double(y - 60), 5 + 0.8 * c, sweep + 80.0 + 7 * c,
+            want.push_back({double(x), double(y - 60), 5 + 0.8 * c, sweep + 80 + 7 * c,
                             c == 11 ? BULLET_IMG_LARGE : BULLET_IMG_MEDIUM_B, BULLET_SINGLE, 20.0 - c});
-        ExpectVolley(want);
+        ExpectVolley(want, 0, 1e-6);
     }
     {
         SCOPED_TRACE("kind 64");
@@ -500,17 +642,20 @@ TEST(Stage6Midbosses, MainPathVolleys) {
         volleyAfter([&B] { return B.timerInt == 961; });
         const int x = B.x, y = B.y;
         RunBossLoop();
+        // t / 24 divides in float; the outward heading is a float, turned by 3 and 180 in float. (The double
+        // quotient would land on the same whole pixels here, as it does all through the window.)
+        const float t = boss_test::AtRunTime(962.f);
         std::vector<WantBullet> want;
         for (int b = 0; b < 20; ++b) {
-            const double th = 0.3488888888888889 * b + 962 / 24.0;
+            const double th = 0.3488888888888889 * b + t / 24;
             const int px = static_cast<int>(x + 100 * std::cos(th) - 12), py = static_cast<int>(y + 100 * std::sin(th) - 12);
-            const double a = HeadingToward(px, py, x, y) + 180;
+            const float a = GetAngle(px, py, x, y) + 180;
             want.push_back({double(px), double(py), 6, a, BULLET_IMG_MEDIUM_B, BULLET_BRAKE_DASH, 10});
             want.push_back({double(px), double(py), 6, a - 3, BULLET_IMG_MEDIUM_B, BULLET_BRAKE_DASH, 10});
             want.push_back({double(px), double(py), 6, a + 3, BULLET_IMG_MEDIUM_B, BULLET_BRAKE_DASH, 10});
             want.push_back({double(px), double(py), 6, a + 180, BULLET_IMG_SMALL, BULLET_SHORT, 10});
         }
-        ExpectVolley(want);
+        ExpectVolley(want, 0, 0);
     }
     {
         SCOPED_TRACE("kind 65");
