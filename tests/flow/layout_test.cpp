@@ -251,15 +251,18 @@ protected:
     }
 
     // Draws one frame with `run` and keeps its texts; `save` keeps the picture too.
-    Screen Capture(const std::string& name, const std::function<void(CaptureHost&)>& run, bool save = true) {
+    // `picture` receives the frame's pixels.
+    Screen Capture(const std::string& name, const std::function<void(CaptureHost&)>& run, bool save = true,
+                   Image* picture = nullptr) {
         CaptureHost host;
         host.target.Clear(Color(0, 0, 0, 255));
         run(host);
         if (save && keepPictures_) host.target.Save(shots_ / (name + ".png"));
+        if (picture) host.target.Capture(*picture);
         return {name, host.target.Visible()};
     }
     // One menu frame of the front-end screen `layer`, with the ship panel fully slid in.
-    Screen Menu(const std::string& name, int layer, int cursor, bool save = true) {
+    Screen Menu(const std::string& name, int layer, int cursor, bool save = true, Image* picture = nullptr) {
         return Capture(name, [&](CaptureHost& host) {
             menulayer = layer;
             menuCursor = cursor;
@@ -267,7 +270,7 @@ protected:
             menublacker = 10;
             inputDelay = 5;
             RunMenuFrame(host);
-        }, save);
+        }, save, picture);
     }
 
     // Every fixed screen, with the widest values each field takes in play.
@@ -513,16 +516,8 @@ TEST_F(Layout, ShipPanelLinesReadThroughThePanelBox) {
     Player.shipType = 1;
     for (float clock : {0.f, 80.f, 160.f}) {  // the box's tint pulses with the menu clock
         menuClock = clock;
-        CaptureHost host;
-        host.target.Clear(Color(0, 0, 0, 255));
-        menulayer = MENU_MAIN;
-        menuCursor = MAIN_ITEM_PLAY;
-        menuScroll = 400;
-        menublacker = 10;
-        inputDelay = 5;
-        RunMenuFrame(host);
         Image img;
-        host.target.Capture(img);
+        Menu("ship_panel", MENU_MAIN, MAIN_ITEM_PLAY, false, &img);
         for (const Text* line : {&PilotStr, &ModelStr, &PowerStr, &SpeedStr, &RangeStr}) {
             SCOPED_TRACE(line->GetText());
             const FloatRect ink = line->GetInkBounds();
