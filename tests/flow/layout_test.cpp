@@ -14,6 +14,7 @@
 #include "combat/player.h"
 #include "combat/pools.h"
 #include "core/globals.h"
+#include "core/texts.h"
 #include "flow/front_end/front_end.h"
 #include "flow/front_end/menu_frame.h"
 #include "flow/front_end/screen_support.h"
@@ -228,6 +229,8 @@ protected:
         ScreenTest::SetUp();
         if (IsSkipped()) return;
         SetSleeper([](int) {});
+        // Menu texts an earlier test wrote without finishing its frame would be drawn in the first frame here.
+        ReleaseMenuTexts();
         shots_ = fs::path(TYRN_BINARY_DIR) / "screenshots";
         fs::create_directories(shots_);
     }
