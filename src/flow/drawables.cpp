@@ -62,7 +62,7 @@ void BuildFixedDrawables() {
     const Color panel(105, 105, 210, 255);
     // The ship panel's lines are drawn before the box: a frame around them with a faint inside lets them read
     // at full strength while the box still pulses over them.
-    PanelBox = Shape::Rectangle(0, 0, 600, 256, Color(105, 105, 210, 40), 3, panel);
+    PanelBox = Shape::Rectangle(0, 0, 600, 256, Color(panel.r, panel.g, panel.b, 40), 3, panel);
     CursorBar = MakeBox(600, 20, panel);
     NameCursorBox = MakeBox(30, 40, panel, 15, 20);
     BlackScreen = MakeBox(600, 600, Color::Black(), 300, 300, 400, 300);

@@ -37,6 +37,17 @@ void RunFrames(HeadlessSession& s, int n) {
 // Runs the script of slot 0 once, outside the boss loop.
 void RunScript() { boss_test::RunScriptOf(0); }
 
+// A mid-boss of `kind` standing at (400, 150) with its timer at `t`.
+boss& MidbossAt(HeadlessSession& s, int kind, int t) {
+    boss& B = StartMidboss(s, kind);
+    B.core.sprite.SetPosition(400, 150);
+    B.x = 400;
+    B.y = 150;
+    B.timer = t;
+    B.timerInt = t;
+    return B;
+}
+
 }  // namespace
 
 // Left alone, each mid-boss leaves on its own: 66 and 65 on fixed frames, 60, 61 and 62 once their hit box has
@@ -410,12 +421,7 @@ TEST(Stage6Midbosses, TimerQuotientsAreFloat) {
     HeadlessSession s;
     {
         SCOPED_TRACE("kind 65");
-        boss& B = StartMidboss(s, MIDBOSS_65);
-        B.core.sprite.SetPosition(400, 150);
-        B.x = 400;
-        B.y = 150;
-        B.timer = 1000;
-        B.timerInt = 1000;
+        boss& B = MidbossAt(s, MIDBOSS_65, 1000);
         B.cooldown[1] = B.cooldown[2] = B.cooldown[3] = 50;
         B.cooldown[4] = -1;  // the twin rings are due; the lasers neither aim nor arm
         Player.sprite.SetPosition(331.5f, 470.25f);
@@ -459,12 +465,7 @@ TEST(Stage6Midbosses, TimerQuotientsAreFloat) {
     }
     {
         SCOPED_TRACE("kind 66");
-        boss& B = StartMidboss(s, MIDBOSS_66);
-        B.core.sprite.SetPosition(400, 150);
-        B.x = 400;
-        B.y = 150;
-        B.timer = 501;
-        B.timerInt = 501;
+        boss& B = MidbossAt(s, MIDBOSS_66, 501);
         B.var[1] = 500;
         B.var[3] = 20;         // grows and is held at 8
         B.cooldown[3] = -100;  // the beams fan out
@@ -498,12 +499,7 @@ TEST(Stage6Midbosses, TimerQuotientsAreFloat) {
 TEST(Stage6Midbosses, BeamCannonSumsInFloatInTheTextsOrder) {
     TempWorkDir dir;
     HeadlessSession s;
-    boss& B = StartMidboss(s, MIDBOSS_63);
-    B.core.sprite.SetPosition(400, 150);
-    B.x = 400;
-    B.y = 150;
-    B.timer = 662;
-    B.timerInt = 662;
+    boss& B = MidbossAt(s, MIDBOSS_63, 662);
     const float v = 16.0000095f;
     B.var[0] = v;
     ReadyForVolley();
